@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,12 +13,18 @@ namespace platform::anim {
 // once the owner expires or is released with removeByOwner().
 using Owner = std::weak_ptr<const void>;
 
+class Clock;
 class Tween;
 
 // Advances animatables by frame time. The frame loop calls advanceTime(1/60) on the main juggler;
 // tests call it by hand. Adding or removing during advanceTime is safe; additions start next frame.
 class Juggler : public IAnimatable {
  public:
+  Juggler();
+  ~Juggler() override;
+  Juggler(const Juggler&) = delete;
+  Juggler& operator=(const Juggler&) = delete;
+
   static Juggler& main();
 
   // Adds an animatable held weakly, dropped when it expires. The owner may be empty only for
@@ -27,6 +34,8 @@ class Juggler : public IAnimatable {
   void addOwned(std::shared_ptr<IAnimatable> object, Owner owner);
   void remove(const IAnimatable* object);
   bool contains(const IAnimatable* object) const;
+  // Removes every entry whose owner is at this address; pass the same pointer the owner's
+  // shared_ptr holds (not a base or member sub-object at another address).
   void removeByOwner(const void* owner);
   void purge();
 
@@ -42,10 +51,29 @@ class Juggler : public IAnimatable {
   void advanceTime(double seconds) override;
   double elapsedTime() const { return elapsed_; }
 
+  // Advances by the time `clock` moved since the previous call with the same clock, so a frame
+  // loop on the system clock and tests on a ManualClock share one time line. The first call
+  // with a clock only takes its reading.
+  void advanceByClock(const Clock& clock);
+
+  // True when `owner` was ever assigned an object, expired or not; an empty owner never expires.
+  static bool hasOwner(const Owner& owner);
+
+  // Expires with the juggler; lets objects that remember their juggler check it is still there.
+  std::weak_ptr<const void> lifetime() const { return lifeToken_; }
+
  private:
   struct Entry;
+  void insert(const std::shared_ptr<IAnimatable>& object, Owner owner, bool keepStrong);
+  void detach(Entry& entry);
+  void sweep();
+
   std::vector<std::shared_ptr<Entry>> entries_;
   double elapsed_ = 0.0;
+  int advancing_ = 0;
+  quint64 clockId_ = 0;
+  qint64 clockMs_ = 0;
+  std::shared_ptr<const int> lifeToken_;
 };
 
 }  // namespace platform::anim

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace physics {
+
+// Sound effect names; each is stored at start from "sounds/" + name + ".mp3", in this order.
+class SoundStr {
+ public:
+  SoundStr() = delete;
+
+  inline static const QString BURN_OUT = QStringLiteral("burnOut");
+  inline static const QString LAMP_BURN_OUT = QStringLiteral("lampBurnOut");
+  inline static const QString DAO_XIAN_LIAN_JIE = QStringLiteral("dao_xian_lian_jie");
+  inline static const QString DELETE_SOUND = QStringLiteral("delete_sound");
+  inline static const QString TUO_CHU_DONG_XI = QStringLiteral("tuo_chu_dong_xi");
+  inline static const QString XIU_FU = QStringLiteral("xiu_fu");
+};
+
+}  // namespace physics
