@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <QtMath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DisplayTestSupport.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/Image.h"
+#include "platform/display/ParticleEmitter.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TiledImage.h"
+
+using namespace platform::display;
+using displaytest::describe;
+using displaytest::near;
+
+namespace {
+
+struct Probe {
+  int x, y;
+  QColor expected;
+};
+
+// Each case builds a scene on a 2048-wide white stage rendered at scale 1 and probes pixels.
+struct RenderCase {
+  const char* name;
+  std::function<void(Stage&)> build;
+  std::vector<Probe> probes;
+};
+
+class Render : public ::testing::TestWithParam<RenderCase> {};
+
+TEST_P(Render, PixelsAtChosenPoints) {
+  const RenderCase& tc = GetParam();
+  auto stage = std::make_shared<Stage>(2048, 512);
+  stage->setColor(Qt::white);
+  tc.build(*stage);
+  const QImage image = stage->drawToImage(1.0);
+  ASSERT_EQ(image.size(), QSize(2048, 512));
+  for (const Probe& p : tc.probes) {
+    const quint32 got = Painter::getPixel32(image, p.x, p.y);
+    EXPECT_TRUE(near(got, p.expected)) << tc.name << " at " << p.x << "," << p.y << ": got "
+                                       << describe(got) << " want " << describe(p.expected.rgba());
+  }
+}
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 255, 0);
+
+const RenderCase kRenderCases[] = {
+    {"QuadColours",
+     [](Stage& s) {
+       auto q = std::make_shared<Quad>(100, 50, kRed);
+       q->setPosition(10, 10);
+       s.addChild(q);
+       auto q2 = std::make_shared<Quad>(100, 50, kBlue);
+       q2->setPosition(60, 30);  // overlaps q, drawn above it
+       s.addChild(q2);
+     },
+     {{20, 20, kRed}, {100, 50, kBlue}, {150, 70, kBlue}, {5, 5, kWhite}, {109, 15, kRed}}},
+    {"AlphaMultipliesDownTheTree",
+     [](Stage& s) {
+       auto outer = std::make_shared<Sprite>();
+       outer->setAlpha(0.5);
+       auto q = std::make_shared<Quad>(100, 100, Qt::black);
+       q->setAlpha(0.5);
+       outer->addChild(q);
+       s.addChild(outer);
+       auto half = std::make_shared<Quad>(100, 100, QColor(0, 0, 0, 128));
+       half->setPosition(200, 0);
+       s.addChild(half);
+       auto hidden = std::make_shared<Quad>(100, 100, Qt::black);
+       hidden->setPosition(400, 0);
+       hidden->setVisible(false);
+       s.addChild(hidden);
+     },
+     {{50, 50, QColor(191, 191, 191)}, {250, 50, QColor(127, 127, 127)}, {450, 50, kWhite}}},
+    {"RotatedImage",
+     [](Stage& s) {
+       // 40 x 20: red left half, blue right half; turned a quarter clockwise about its corner.
+       auto img = std::make_shared<Image>(displaytest::splitTexture(40, 20, kRed, kBlue));
+       img->setPosition(300, 100);
+       img->setRotation(M_PI / 2);
+       s.addChild(img);
+     },
+     {{290, 110, kRed}, {290, 130, kBlue}, {310, 110, kWhite}, {290, 95, kWhite}}},
+    {"ScaledAndMirroredImage",
+     [](Stage& s) {
+       auto img = std::make_shared<Image>(displaytest::splitTexture(40, 20, kRed, kBlue));
+       img->setPosition(140, 0);
+       img->setScaleX(-3);  // mirrored: blue on the left now
+       img->setScaleY(2);
+       s.addChild(img);
+     },
+     {{30, 20, kBlue}, {90, 20, kRed}, {139, 39, kRed}, {150, 20, kWhite}}},
+    {"ClipRectCuts",
+     [](Stage& s) {
+       auto box = std::make_shared<Sprite>();
+       box->setPosition(100, 100);
+       box->setClipRect(QRectF(0, 0, 50, 50));
+       box->addChild(std::make_shared<Quad>(100, 100, kGreen));
+       s.addChild(box);
+       // A clip inside a scaled parent is in the container's own coordinates.
+       auto scaled = std::make_shared<Sprite>();
+       scaled->setPosition(300, 100);
+       scaled->setScale(2);
+       auto inner = std::make_shared<Sprite>();
+       inner->setClipRect(QRectF(10, 10, 20, 20));
+       inner->addChild(std::make_shared<Quad>(100, 100, kBlue));
+       scaled->addChild(inner);
+       s.addChild(scaled);
+     },
+     {{125, 125, kGreen},
+      {175, 175, kWhite},
+      {125, 175, kWhite},
+      {330, 130, kBlue},
+      {315, 115, kWhite},
+      {365, 365, kWhite},
+      {359, 159, kBlue}}},
+    {"MaskShowsOnlyUnderIt",
+     [](Stage& s) {
+       auto box = std::make_shared<Sprite>();
+       box->setPosition(500, 100);
+       box->addChild(std::make_shared<Quad>(200, 200, kRed));
+       auto mask = std::make_shared<Canvas>();
+       mask->beginFill(0x000000);
+       mask->drawCircle(100, 100, 50);
+       mask->endFill();
+       box->setMask(mask);
+       s.addChild(box);
+       // A half-transparent mask lets half of the content through.
+       auto soft = std::make_shared<Sprite>();
+       soft->setPosition(800, 100);
+       soft->addChild(std::make_shared<Quad>(100, 100, Qt::black));
+       soft->setMask(std::make_shared<Quad>(100, 100, QColor(0, 0, 0, 128)));
+       s.addChild(soft);
+     },
+     {{600, 200, kRed},
+      {510, 110, kWhite},
+      {600, 160, kRed},
+      {600, 260, kWhite},
+      {850, 150, QColor(127, 127, 127)}}},
+    {"NineSliceKeepsCorners",
+     [](Stage& s) {
+       // 10 x 10: a 4-unit red border around a blue 2 x 2 centre.
+       QImage img(10, 10, QImage::Format_ARGB32_Premultiplied);
+       img.fill(kRed);
+       for (int y = 4; y < 6; ++y)
+         for (int x = 4; x < 6; ++x) img.setPixelColor(x, y, kBlue);
+       auto nine = std::make_shared<Scale9Image>(Texture::fromImage(img), QRectF(4, 4, 2, 2));
+       nine->setSize(300, 40);
+       nine->setPosition(100, 300);
+       s.addChild(nine);
+     },
+     {{102, 302, kRed},
+      {397, 337, kRed},
+      {250, 320, kBlue},
+      {250, 302, kRed},
+      {102, 320, kRed},
+      {105, 320, kBlue},
+      {250, 338, kRed}}},
+    {"TiledImageRepeats",
+     [](Stage& s) {
+       auto tiled =
+           std::make_shared<TiledImage>(displaytest::splitTexture(10, 10, kRed, kBlue), 45, 20);
+       tiled->setPosition(0, 400);
+       s.addChild(tiled);
+     },
+     {{2, 405, kRed},
+      {7, 405, kBlue},
+      {22, 415, kRed},
+      {27, 415, kBlue},
+      {42, 405, kRed},
+      {47, 405, kWhite}}},
+    {"CanvasFillsAndLines",
+     [](Stage& s) {
+       auto c = std::make_shared<Canvas>();
+       c->setPosition(1000, 0);
+       c->beginFill(0x00FF00);
+       c->drawRect(0, 0, 100, 100);
+       c->endFill();
+       c->lineStyle(6, 0x0000FF);
+       c->moveTo(0, 150);
+       c->lineTo(200, 150);
+       c->quadraticCurveTo(300, 150, 300, 250);
+       c->lineStyle(0);
+       c->lineTo(0, 400);  // no line style: nothing drawn
+       s.addChild(c);
+     },
+     {{1050, 50, kGreen},
+      {1100, 150, kBlue},
+      {1100, 155, kWhite},
+      {1300, 249, kBlue},
+      {1150, 325, kWhite},
+      {1275, 175, kBlue}}},
+    {"TexturedStrokeFollowsThePath",
+     [](Stage& s) {
+       // 8 x 10 texture: red upper half, blue lower half; stroke 20 wide.
+       QImage img(8, 10, QImage::Format_ARGB32_Premultiplied);
+       img.fill(kBlue);
+       for (int y = 0; y < 5; ++y)
+         for (int x = 0; x < 8; ++x) img.setPixelColor(x, y, kRed);
+       auto tex = Texture::fromImage(img);
+       auto c = std::make_shared<Canvas>();
+       c->setPosition(1400, 100);
+       c->lineTexture(20, tex);
+       c->moveTo(0, 0);
+       c->lineTo(200, 0);  // rightwards: red above the path
+       c->moveTo(0, 200);
+       c->lineTo(0, 100);  // upwards: the texture's top row lies on the left
+       s.addChild(c);
+     },
+     {{1500, 95, kRed},
+      {1500, 105, kBlue},
+      {1500, 115, kWhite},
+      {1405, 250, kBlue},
+      {1395, 250, kRed},
+      {1385, 250, kWhite}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Render, ::testing::ValuesIn(kRenderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RenderOutput, PixelsAreUnpremultipliedArgb) {
+  auto q = std::make_shared<Quad>(10, 10, QColor(255, 0, 0, 128));
+  const QImage img = Painter::renderToImage(*q);
+  ASSERT_EQ(img.size(), QSize(10, 10));
+  const quint32 p = Painter::getPixel32(img, 5, 5);
+  EXPECT_NEAR(qAlpha(p), 128, 1);
+  EXPECT_EQ(qRed(p), 255);
+  EXPECT_EQ(Painter::getPixel32(img, 10, 5), 0u);
+  // Scale and stage size.
+  auto stage = std::make_shared<Stage>(1024, 768);
+  EXPECT_EQ(stage->drawToImage(0.5).size(), QSize(1024, 768));
+  EXPECT_EQ(stage->drawToImage(0.15).size(), QSize(307, 230));
+  stage->setColor(kBlue);
+  EXPECT_TRUE(near(Painter::getPixel32(stage->drawToImage(0.1), 3, 3), kBlue));
+  EXPECT_TRUE(near(Painter::getPixel32(stage->drawToImage(0.1, kGreen), 3, 3), kGreen));
+}
+
+TEST(RenderOutput, TextShowsChineseAndLatin) {
+  struct Case {
+    const char* text;
+  };
+  for (const char* text : {"电路实验", "Ammeter"}) {
+    auto field = std::make_shared<TextField>(200, 60, QString::fromUtf8(text), "Verdana", 30, kRed);
+    const QImage img = Painter::renderToImage(*field, 1.0, kWhite);
+    int reddish = 0;
+    for (int y = 0; y < img.height(); ++y) {
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = QColor::fromRgba(img.pixel(x, y));
+        if (c.red() > 200 && c.green() < 60) ++reddish;
+      }
+    }
+    EXPECT_GT(reddish, 100) << text;
+  }
+}
+
+TEST(RenderOutput, WriteCheckPicture) {
+  // A scene with every kind of object, written for a person to look at.
+  auto stage = std::make_shared<Stage>(1024, 512);
+  stage->setColor(QColor(0xEE, 0xEE, 0xE8));
+  auto bg = std::make_shared<TiledImage>(
+      displaytest::splitTexture(32, 32, QColor(0xDD, 0xDD, 0xD5), QColor(0xE8, 0xE8, 0xE0)), 2048,
+      1024);
+  stage->addChild(bg);
+  for (int i = 0; i < 6; ++i) {
+    auto img = std::make_shared<Image>(displaytest::splitTexture(
+        120, 80, QColor::fromHsv(i * 60, 200, 230), QColor::fromHsv(i * 60, 200, 150)));
+    img->setPivot(60, 40);
+    img->setPosition(150 + i * 170, 150);
+    img->setRotation(i * 0.3);
+    img->setAlpha(1.0 - i * 0.12);
+    stage->addChild(img);
+  }
+  QImage rope(16, 12, QImage::Format_ARGB32_Premultiplied);
+  rope.fill(Qt::transparent);
+  {
+    QPainter p(&rope);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawRoundedRect(QRectF(0, 1, 16, 10), 3, 3);
+    p.setBrush(QColor(0xE0, 0x40, 0x20));
+    p.drawEllipse(QRectF(4, 3, 6, 6));
+  }
+  auto wire = std::make_shared<Canvas>();
+  wire->lineTexture(12, Texture::fromImage(rope));
+  wire->moveTo(100, 400);
+  wire->quadraticCurveTo(400, 700, 700, 400);
+  wire->cubicCurveTo(800, 300, 900, 500, 1000, 350);
+  stage->addChild(wire);
+  auto shape = std::make_shared<Canvas>();
+  shape->beginFill(0x3366CC, 0.7);
+  shape->lineStyle(4, 0x112244);
+  shape->drawCircle(1300, 400, 80);
+  shape->endFill();
+  stage->addChild(shape);
+  auto clipBox = std::make_shared<Sprite>();
+  clipBox->setPosition(1500, 250);
+  clipBox->setClipRect(QRectF(0, 0, 200, 120));
+  auto bigText = std::make_shared<TextField>(
+      400, 300, QString::fromUtf8("裁剪 Clip 裁剪 Clip 裁剪 Clip 裁剪 Clip"), "Verdana", 40,
+      QColor(0x20, 0x60, 0x20), true);
+  bigText->setHAlign(HAlign::Left);
+  bigText->setVAlign(VAlign::Top);
+  clipBox->addChild(std::make_shared<Quad>(400, 300, QColor(0xFF, 0xFF, 0xCC)));
+  clipBox->addChild(bigText);
+  stage->addChild(clipBox);
+  auto label = std::make_shared<TextField>(600, 80, QString::fromUtf8("电学实验室 Physics Lab"),
+                                           "Verdana", 48, QColor(0x22, 0x22, 0x66));
+  label->setPosition(700, 20);
+  stage->addChild(label);
+  auto masked = std::make_shared<Sprite>();
+  masked->setPosition(1800, 300);
+  masked->addChild(std::make_shared<Quad>(200, 200, QColor(0xCC, 0x33, 0x99)));
+  auto maskShape = std::make_shared<Canvas>();
+  maskShape->beginFill(0);
+  maskShape->drawCircle(100, 100, 90);
+  maskShape->endFill();
+  masked->setMask(maskShape);
+  stage->addChild(masked);
+  ParticleEmitter::Config pc;
+  pc.emissionRate = 60;
+  pc.speed = 150;
+  pc.angleVariance = 0.6;
+  pc.gravityY = 200;
+  pc.startColor = QColor(255, 160, 0);
+  pc.endColor = QColor(255, 0, 0, 0);
+  pc.startSize = 14;
+  pc.endSize = 4;
+  auto sparks = std::make_shared<ParticleEmitter>(pc);
+  sparks->setPosition(1300, 800);
+  sparks->start();
+  for (int i = 0; i < 40; ++i) sparks->advanceTime(1.0 / 60);
+  stage->addChild(sparks);
+  const QImage img = stage->drawToImage(0.5);
+  ASSERT_FALSE(img.isNull());
+  EXPECT_TRUE(img.save("/tmp/display_check.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderCaching, CachedPicturesFollowChanges) {
+  // Rotated and scaled pictures are kept as device pixels after two identical frames; every
+  // later change must still show.
+  auto stage = std::make_shared<Stage>(2048, 1024);
+  auto img = std::make_shared<Image>(displaytest::splitTexture(40, 20, kRed, kBlue));
+  img->setPosition(300, 100);
+  img->setRotation(M_PI / 2);
+  stage->addChild(img);
+  auto at = [&](int x, int y) { return Painter::getPixel32(stage->drawToImage(0.5), x, y); };
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_TRUE(near(at(145, 55), kRed)) << frame;
+    EXPECT_TRUE(near(at(145, 65), kBlue)) << frame;
+  }
+  img->setX(400);  // moved: the cached picture moves along
+  EXPECT_TRUE(near(at(195, 55), kRed));
+  EXPECT_TRUE(near(at(145, 55), kWhite));
+  img->setTexture(displaytest::splitTexture(40, 20, kGreen, kBlue));  // new content
+  EXPECT_TRUE(near(at(195, 55), kGreen));
+  img->setRotation(0);  // new rotation
+  EXPECT_TRUE(near(at(205, 52), kGreen));
+  EXPECT_TRUE(near(at(215, 52), kBlue));
+  img->setAlpha(0.5);  // alpha applies to the blit
+  EXPECT_TRUE(near(at(205, 52), QColor(127, 255, 127), 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderCaching, CachedFramesMatchDirectOnes) {
+  // The first frame draws directly, later ones blit cached pictures; they must agree.
+  auto stage = std::make_shared<Stage>(2048, 1024);
+  QImage rope(16, 12, QImage::Format_ARGB32_Premultiplied);
+  rope.fill(QColor(40, 40, 40));
+  auto wire = std::make_shared<Canvas>();
+  wire->lineTexture(12, Texture::fromImage(rope));
+  wire->moveTo(100, 700);
+  wire->quadraticCurveTo(500, 1000, 900, 600);
+  wire->beginFill(0x3366CC, 0.8);
+  wire->drawCircle(1200, 500, 120);
+  wire->endFill();
+  stage->addChild(wire);
+  for (int i = 0; i < 6; ++i) {
+    auto img = std::make_shared<Image>(displaytest::splitTexture(120, 80, kRed, kGreen));
+    img->setPivot(60, 40);
+    img->setPosition(200 + i * 250, 250);
+    img->setRotation(i * 0.5);
+    img->setAlpha(0.6 + i * 0.05);
+    stage->addChild(img);
+  }
+  QImage tile(10, 10, QImage::Format_ARGB32_Premultiplied);
+  tile.fill(kBlue);
+  auto nine = std::make_shared<Scale9Image>(Texture::fromImage(tile), QRectF(4, 4, 2, 2));
+  nine->setSize(300, 100);
+  nine->setPosition(1500, 800);
+  nine->setRotation(0.2);
+  stage->addChild(nine);
+
+  const QImage direct = stage->drawToImage(0.45);
+  stage->drawToImage(0.45);
+  const QImage cached = stage->drawToImage(0.45);
+  ASSERT_EQ(direct.size(), cached.size());
+  int differing = 0;
+  for (int y = 0; y < direct.height(); ++y) {
+    for (int x = 0; x < direct.width(); ++x) {
+      const QRgb a = direct.pixel(x, y);
+      const QRgb b = cached.pixel(x, y);
+      if (std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
+          std::abs(qBlue(a) - qBlue(b)) > 40) {
+        ++differing;
+      }
+    }
+  }
+  // Only edge pixels may differ (the cached picture sits on whole pixels).
+  EXPECT_LT(differing, direct.width() * direct.height() / 200);
+  EXPECT_NE(direct, QImage());
+}
+
+}  // namespace
