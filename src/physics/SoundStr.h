@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace physics {
 
@@ -15,6 +16,11 @@ class SoundStr {
   inline static const QString DELETE_SOUND = QStringLiteral("delete_sound");
   inline static const QString TUO_CHU_DONG_XI = QStringLiteral("tuo_chu_dong_xi");
   inline static const QString XIU_FU = QStringLiteral("xiu_fu");
+
+  // Every effect, in the order they are stored at start.
+  static QStringList all() {
+    return {BURN_OUT, LAMP_BURN_OUT, DAO_XIAN_LIAN_JIE, DELETE_SOUND, TUO_CHU_DONG_XI, XIU_FU};
+  }
 };
 
 }  // namespace physics
