@@ -1,4 +1,6 @@
-# Packs each folder assets/atlases/<name>/ of SVG regions into <build>/assets/<name>.png + .xml,
+# Packs each folder assets/atlases/<name>/ of SVG regions into <build>/assets/<name>.png and its
+# built-in description <build>/assets/embedded/<name>.xml (assets/<name>.xml stays free for an
+# optional replacement description shipped beside the picture),
 # and copies conf/, sounds/ and the loose pictures next to the executable (the "app:///" folder).
 set(LAB_APP_DIR ${CMAKE_BINARY_DIR})
 set(atlas_outputs)
@@ -8,13 +10,14 @@ foreach(dir IN LISTS atlas_dirs)
     get_filename_component(name ${dir} NAME)
     file(GLOB svgs CONFIGURE_DEPENDS ${dir}/*.svg)
     set(png ${LAB_APP_DIR}/assets/${name}.png)
-    set(xml ${LAB_APP_DIR}/assets/${name}.xml)
+    set(xml ${LAB_APP_DIR}/assets/embedded/${name}.xml)
     add_custom_command(
       OUTPUT ${png} ${xml}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${LAB_APP_DIR}/assets
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${LAB_APP_DIR}/assets/embedded
       COMMAND env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:atlaspacker> ${dir} ${png} ${xml}
       DEPENDS atlaspacker ${svgs}
-      COMMENT "Packing atlas ${name}")
+      COMMENT "Packing atlas ${name}"
+      VERBATIM)
     list(APPEND atlas_outputs ${png} ${xml})
   endif()
 endforeach()

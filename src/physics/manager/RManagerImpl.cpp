@@ -32,15 +32,12 @@ QString appAddress(const QString& relative) {
   return QString::fromLatin1(platform::io::AppPaths::kAppScheme) + relative;
 }
 
-// The atlas descriptions the build makes for the program. The packer puts them in
-// assets/embedded/; a build that still writes them beside the pictures has them in assets/.
+// The atlas descriptions the build makes for the program live in assets/embedded/, apart from
+// the optional replacement description that may ship beside a picture in assets/.
 QString embeddedDescription(const QString& baseName) {
-  for (const char* folder : {"assets/embedded/", "assets/"}) {
-    const auto bytes =
-        sysutils::FileLoadUtil::load(appAddress(QLatin1String(folder) + baseName + ".xml"));
-    if (bytes) return QString::fromUtf8(*bytes);
-  }
-  return {};
+  const auto bytes =
+      sysutils::FileLoadUtil::load(appAddress(QStringLiteral("assets/embedded/") + baseName + ".xml"));
+  return bytes ? QString::fromUtf8(*bytes) : QString();
 }
 
 // Runs on a worker thread.

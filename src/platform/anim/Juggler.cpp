@@ -1,4 +1,5 @@
 #include "platform/anim/Juggler.h"
+#include "platform/device/UncaughtErrors.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -182,7 +183,7 @@ void Juggler::advanceTime(double seconds) {
       detach(*entry);
       continue;
     }
-    object->advanceTime(seconds);
+    platform::device::UncaughtErrors::guard([&] { object->advanceTime(seconds); });
     if (!entry->removed && (object->isFinished() || entry->ownerGone())) {
       detach(*entry);
     }

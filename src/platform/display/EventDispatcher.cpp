@@ -1,4 +1,5 @@
 #include "platform/display/EventDispatcher.h"
+#include "platform/device/UncaughtErrors.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -89,7 +90,7 @@ bool EventDispatcher::invokeEvent(Event& event) {
   event.currentTarget_ = this;
   for (const auto& entry : *snapshot) {
     if (entry->removed) continue;
-    entry->fn(event);
+    platform::device::UncaughtErrors::guard([&] { entry->fn(event); });
     if (event.stopsImmediatePropagation_) break;
   }
   return event.stopsPropagation_;

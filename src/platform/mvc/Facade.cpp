@@ -1,4 +1,5 @@
 #include "platform/mvc/Facade.h"
+#include "platform/device/UncaughtErrors.h"
 
 #include <algorithm>
 
@@ -180,10 +181,10 @@ void Facade::sendNotification(const Notification& note) {
       continue;  // removed by an earlier handler of this notification
     }
     if (observer->command) {
-      executeCommand(note);
+      platform::device::UncaughtErrors::guard([&] { executeCommand(note); });
     } else if (std::shared_ptr<Mediator> mediator = observer->mediator.lock()) {
       // Held for the call, so a mediator may remove itself from its own handler.
-      mediator->handleNotification(note);
+      platform::device::UncaughtErrors::guard([&] { mediator->handleNotification(note); });
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "platform/device/UncaughtErrors.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -146,7 +147,7 @@ void HttpClient::failLater(const QUrl& url, const QString& message, Owner owner,
   result.url = url;
   // Failures arrive like replies do, never inside the call that asked.
   QTimer::singleShot(0, manager_.get(), [result, owner = std::move(owner), done = std::move(done)] {
-    if (done && io::isOwnerAlive(owner)) done(result);
+    if (done && io::isOwnerAlive(owner)) device::UncaughtErrors::guard([&] { done(result); });
   });
 }
 
@@ -233,7 +234,9 @@ void HttpClient::onFinished(quint64 id) {
     result.message = QStringLiteral("the request was lost");
   }
   result.ok = result.error == HttpErrorKind::None;
-  if (p->done && io::isOwnerAlive(p->owner)) p->done(result);
+  if (p->done && io::isOwnerAlive(p->owner)) {
+    device::UncaughtErrors::guard([&] { p->done(result); });
+  }
 }
 
 }  // namespace platform::net
