@@ -57,6 +57,8 @@ void TouchProcessor::process(int id, TouchPhase phase, const QPointF& p) {
     if (other->id_ != id &&
         (other->phase_ == TouchPhase::Began || other->phase_ == TouchPhase::Moved)) {
       other->phase_ = TouchPhase::Stationary;
+      // A finger that stands still has no movement within this sample.
+      other->previous_ = other->global_;
     }
   }
 

@@ -149,6 +149,8 @@ TEST_F(TouchFixture, MultiTouchCarriesEveryFinger) {
   EXPECT_EQ(t2->phase(), TouchPhase::Moved);
   EXPECT_EQ(t1->target(), front);
   EXPECT_EQ(t2->target(), back);
+  // A finger that stood still during another finger's sample reports no movement.
+  EXPECT_EQ(t1->previousGlobalPosition(), t1->globalPosition());
   // back heard only its own finger's samples, each carrying both fingers.
   EXPECT_EQ(seen, (std::vector<std::pair<size_t, size_t>>{{2, 1}, {2, 1}}));
   // box lies under both fingers.

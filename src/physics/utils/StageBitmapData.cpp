@@ -1,0 +1,40 @@
+#include "physics/utils/StageBitmapData.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "physics/AppStr.h"
+#include "platform/display/Stage.h"
+
+namespace physics::utils {
+
+namespace {
+
+// Pictures larger than this are refused (a bad scale must not exhaust memory).
+constexpr double kMaxSide = 16384.0;
+
+}  // namespace
+
+QImage StageBitmapData::getStageBitmapData(double scale) {
+  const auto stage = AppStr::sceneStage.lock();
+  double height = AppStr::H;
+  if (height <= 0 && stage) height = stage->stageHeight();
+  if (!std::isfinite(scale) || scale <= 0) return {};
+  const double w = std::floor(AppStr::W * scale);
+  const double h = std::floor(height * scale);
+  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return {};
+
+  QImage target(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
+  target.fill(Qt::white);
+  if (!stage) return target;
+  // Rendered straight at the picture's scale: the same picture as a full-size render reduced
+  // without smoothing, without the full-size intermediate.
+  const QImage scene = stage->drawToImage(scale, QColor(Qt::white));
+  QPainter painter(&target);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(QPointF(0, 0), scene);
+  painter.end();
+  return target;
+}
+
+}  // namespace physics::utils
