@@ -209,7 +209,16 @@ void DisplayObject::dispose() {
 }
 
 std::shared_ptr<DisplayObjectContainer> DisplayObject::parent() const {
-  return parent_.lock();
+  if (auto parent = parent_.lock()) return parent;
+  // A child added inside its parent's constructor was linked before the parent had an owner;
+  // the parent has one by now, so take the link again.
+  if (parentRaw_ != nullptr) {
+    auto parent = std::static_pointer_cast<DisplayObjectContainer>(
+        parentRaw_->weak_from_this().lock());
+    parent_ = parent;
+    return parent;
+  }
+  return nullptr;
 }
 
 Stage* DisplayObject::stageObject() const {

@@ -156,7 +156,7 @@ class DisplayObject : public EventDispatcher {
   mutable bool inverseDirty_ = true;
   mutable QTransform matrix_;
   mutable QTransform inverse_;
-  std::weak_ptr<DisplayObjectContainer> parent_;
+  mutable std::weak_ptr<DisplayObjectContainer> parent_;
   DisplayObjectContainer* parentRaw_ = nullptr;
   std::shared_ptr<DisplayObject> mask_;
 };

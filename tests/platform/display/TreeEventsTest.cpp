@@ -215,3 +215,21 @@ TEST(TreeEvents, DisposeOnRemovalReleasesListenersOfTheSubtree) {
 }
 
 }  // namespace
+
+namespace {
+// Builds its picture in its constructor, before it has an owner, as apparatus do.
+class BuildsInConstructor : public platform::display::Sprite {
+ public:
+  BuildsInConstructor() : child(std::make_shared<platform::display::Quad>(10, 10, Qt::red)) {
+    addChild(child);
+  }
+  std::shared_ptr<platform::display::Quad> child;
+};
+}  // namespace
+
+TEST(TreeParent, ChildAddedInParentConstructorKnowsItsParent) {
+  auto parent = std::make_shared<BuildsInConstructor>();
+  EXPECT_EQ(parent->child->parent(), parent);
+  parent->removeChild(parent->child);
+  EXPECT_EQ(parent->child->parent(), nullptr);
+}

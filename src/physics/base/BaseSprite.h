@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+
+namespace platform::display {
+class BitmapFont;
+class Image;
+class Texture;
+}  // namespace platform::display
+
+namespace physics::media {
+class KVSound;
+}
+
+namespace physics::base {
+
+// The base of the application's display classes: a plain container with shortcuts to the
+// resource manager, the language texts and the bench's delete request, and the class name that
+// class tests by display text compare.
+class BaseSprite : public platform::display::Sprite {
+ public:
+  BaseSprite();
+  ~BaseSprite() override;
+
+  // The unqualified name of the object's exact class ("ElecWire"), taken from its C++ type, so
+  // a subclass never shares it (ElecWireRed is no ElecWire) and no class has to declare it.
+  QString className() const;
+  // The qualified name that records carry: the namespaces joined with ".", then "::" and the
+  // class name ("experimentalApparatus.Electricity::ElecWire").
+  QString qualifiedClassName() const;
+  // The display text of the object, "[object " + className() + "]".
+  QString classText() const;
+
+  // Resource shortcuts; each answers what the resource manager answers.
+  bool addBitmapFont(const QString& name, std::shared_ptr<platform::display::BitmapFont> font);
+  bool addTextureAtlas(const QString& name, std::shared_ptr<platform::display::Texture> picture,
+                       const QString& description);
+  bool addTextureAtlas(const QString& name, const QImage& picture, const QString& description);
+  std::shared_ptr<platform::display::Image> getImage(const QString& atlasName,
+                                                     const QString& name) const;
+  std::shared_ptr<platform::display::Texture> getTextureByName(const QString& name) const;
+  std::shared_ptr<platform::display::Texture> getTexture(const QString& atlasName,
+                                                         const QString& name) const;
+  std::vector<std::shared_ptr<platform::display::Texture>> getTextures(const QString& atlasName,
+                                                                       const QString& prefix) const;
+  std::shared_ptr<platform::display::BitmapFont> getBitmapFont(const QString& name) const;
+  std::shared_ptr<media::KVSound> getSound(const QString& name) const;
+
+  // The language text of a key; "" when the language file lacks it.
+  QString getLocaleString(const QString& key) const;
+  // The text of a key (or "${key}" reference) read as a number.
+  double getPropertyAsNumber(const QString& key) const;
+
+  // Asks the bench to delete this object's parent (for an apparatus: its shell): sends
+  // "DEL_ONE_EQUIPMENT" without type, the parent travelling as the notification's object
+  // (a std::shared_ptr<platform::display::DisplayObject>). Nothing is sent without a parent.
+  void removeAndDispose();
+
+  // "experimentalApparatus::Electricity::ElecWire" ->
+  // "experimentalApparatus.Electricity::ElecWire".
+  static QString qualifiedFromCppName(const QString& cppName);
+  // The unqualified part of a C++ type name.
+  static QString classFromCppName(const QString& cppName);
+  // The readable C++ name of the object's dynamic type.
+  QString cppTypeName() const;
+};
+
+}  // namespace physics::base
