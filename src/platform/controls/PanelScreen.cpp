@@ -1,0 +1,7 @@
+#include "platform/controls/PanelScreen.h"
+
+namespace platform::controls {
+
+PanelScreen::PanelScreen() = default;
+
+}  // namespace platform::controls

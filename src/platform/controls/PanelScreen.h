@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/controls/Panel.h"
+
+namespace platform::controls {
+
+// A panel used as a screen: it may know the id under which a navigator shows it.
+class PanelScreen : public Panel {
+ public:
+  PanelScreen();
+
+  const QString& screenID() const { return screenID_; }
+  void setScreenID(const QString& id) { screenID_ = id; }
+
+ private:
+  QString screenID_;
+};
+
+}  // namespace platform::controls
