@@ -1,9 +1,13 @@
 #include "platform/window/StageWindow.h"
 
+#include "platform/controls/OverlayHost.h"
+#include "platform/controls/Scroller.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointingDevice>
 #include <QTouchEvent>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace platform::window {
@@ -27,9 +31,26 @@ StageWindow::StageWindow(std::shared_ptr<display::Stage> stage, QWidget* parent)
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(16);
   connect(&timer_, &QTimer::timeout, this, [this] { frame(); });
+  // Native text inputs sit over the stage as children of this widget.
+  controls::OverlayHost::setHostWidget(this);
+  controls::OverlayHost::setStageToWidgetTransform([this] {
+    const double s = stageScale();
+    return QTransform::fromScale(s, s);
+  });
 }
 
-StageWindow::~StageWindow() = default;
+StageWindow::~StageWindow() {
+  controls::OverlayHost::setHostWidget(nullptr);
+  controls::OverlayHost::setStageToWidgetTransform(QTransform());
+}
+
+void StageWindow::wheelEvent(QWheelEvent* event) {
+  // One notch of a common mouse wheel is 120 eighths of a degree.
+  const double notches = event->angleDelta().y() / 120.0;
+  if (notches == 0.0) return;
+  controls::Scroller::dispatchMouseWheel(*stage_, toStage(event->position()), notches);
+  event->accept();
+}
 
 void StageWindow::start() {
   clock_.start();
