@@ -30,7 +30,7 @@ namespace {
 class ControlsPicture : public ::testing::Test, public controlstest::StageFixture {
  protected:
   void SetUp() override {
-    QFile xml(QStringLiteral(LAB_APP_DIR "/assets/texture_atlas1.xml"));
+    QFile xml(QStringLiteral(LAB_APP_DIR "/assets/embedded/texture_atlas1.xml"));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     const QImage image(QStringLiteral(LAB_APP_DIR "/assets/texture_atlas1.png"));
     ASSERT_FALSE(image.isNull());
