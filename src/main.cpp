@@ -1,24 +1,68 @@
-#include <QApplication>
-#include <QScreen>
+#include <QStringList>
+#include <QTimer>
 #include <memory>
 
+#include "physics/LabApplication.h"
+#include "physics/OS.h"
+#include "physics/PhysicsMain.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/display/Stage.h"
+#include "platform/sound/SoundEffects.h"
 #include "platform/window/StageWindow.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+namespace {
 
-  QSize size(1280, 800);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    size = size.boundedTo(screen->availableGeometry().size());
+// Debugging aid, not a user option: "--screenshot <file>" saves a picture of the stage after
+// "--quit-after <ms>" (default 3000) and quits; "--quit-after <ms>" alone just quits.
+struct DebugOptions {
+  QString screenshot;
+  int quitAfterMs = -1;
+};
+
+DebugOptions debugOptions(const QStringList& args) {
+  DebugOptions options;
+  for (int i = 1; i + 1 < args.size(); ++i) {
+    if (args[i] == QLatin1String("--screenshot"))
+      options.screenshot = args[++i];
+    else if (args[i] == QLatin1String("--quit-after"))
+      options.quitAfterMs = args[++i].toInt();
   }
-  auto stage = std::make_shared<platform::display::Stage>(size.width(), size.height());
+  if (!options.screenshot.isEmpty() && options.quitAfterMs < 0) options.quitAfterMs = 3000;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Must come before anything touches multimedia.
+  platform::sound::SoundEffects::prepareBackend();
+  physics::LabApplication app(argc, argv);
+
+  const QRect geometry = physics::PhysicsMain::windowGeometryFor(
+      physics::OS::osType(), platform::device::DeviceInfo::screenBounds());
+  auto stage = std::make_shared<platform::display::Stage>(geometry.width(), geometry.height());
   stage->setColor(QColor(0x2b, 0x3a, 0x4a));
 
+  // The window runs the frame loop: each frame advances the main juggler (tweens, delayed
+  // calls) and the stage's enter-frame listeners, then repaints.
   platform::window::StageWindow window(stage);
   window.setWindowTitle(QStringLiteral("Physics Lab"));
-  window.resize(size);
+  window.setGeometry(geometry);
+
+  stage->addChild(std::make_shared<physics::PhysicsMain>());
+
   window.show();
   window.start();
+
+  const DebugOptions options = debugOptions(app.arguments());
+  if (options.quitAfterMs >= 0) {
+    QTimer::singleShot(options.quitAfterMs, &app, [&] {
+      if (!options.screenshot.isEmpty()) {
+        const double scale = window.width() / platform::display::Stage::LOGICAL_WIDTH;
+        stage->drawToImage(scale).save(options.screenshot);
+      }
+      app.quit();
+    });
+  }
   return app.exec();
 }

@@ -52,11 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (written.ok()) {
       const Amf3Reader::Result second = reader.read(written.bytes);
       check(second.ok());
+      check(second.cyclic == first.cyclic);
       const ByteResult rewritten = writer.write(second.value);
       check(rewritten.ok() && rewritten.bytes == written.bytes);
       AmfValue::clearGraph(second.value);
     }
     AmfValue::clearGraph(first.value);
   }
+  // Every graph is gone with its results; what is left was never freed (a cycle nobody cut).
+  check(AmfObject::liveCount() == 0 && AmfArray::liveCount() == 0);
   return 0;
 }

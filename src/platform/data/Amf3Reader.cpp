@@ -1,6 +1,7 @@
 #include "platform/data/Amf3Reader.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QtEndian>
 #include <bit>
 #include <cmath>
@@ -34,6 +35,84 @@ struct TableEntry {
   qsizetype weight = 1;     // values a copy of it adds to the budget
 };
 
+const void* identity(const QVariant& container) {
+  if (const AmfObjectPtr object = AmfValue::object(container)) {
+    return object.get();
+  }
+  return AmfValue::array(container).get();
+}
+
+// Appends the shared containers `value` holds, looking through plain lists and maps: those are
+// values without identity, so only the containers inside them can be reached twice.
+void appendContainers(const QVariant& value, std::vector<QVariant>& out) {
+  std::vector<QVariant> pending{value};
+  while (!pending.empty()) {
+    const QVariant current = std::move(pending.back());
+    pending.pop_back();
+    const QMetaType type = current.metaType();
+    if (type == QMetaType::fromType<AmfObjectPtr>() || type == QMetaType::fromType<AmfArrayPtr>()) {
+      out.push_back(current);
+    } else if (type.id() == QMetaType::QVariantList) {
+      for (const QVariant& item : current.toList()) pending.push_back(item);
+    } else if (type.id() == QMetaType::QVariantMap) {
+      for (const QVariant& item : current.toMap()) pending.push_back(item);
+    }
+  }
+}
+
+void appendChildren(const QVariant& container, std::vector<QVariant>& out) {
+  if (const AmfObjectPtr object = AmfValue::object(container)) {
+    for (const QVariant& member : object->members()) appendContainers(member, out);
+  } else if (const AmfArrayPtr array = AmfValue::array(container)) {
+    for (const QVariant& item : array->dense()) appendContainers(item, out);
+    for (const QVariant& item : array->named()) appendContainers(item, out);
+  }
+}
+
+struct Reach {
+  QHash<const void*, bool> containers;  // every one reached; true once all below it were seen
+  bool cyclic = false;                  // one of them reaches itself
+};
+
+// Depth first without recursion: a chain of references may be far longer than the nesting.
+Reach reach(const QVariant& root) {
+  struct Frame {
+    const void* container;
+    std::vector<QVariant> children;
+    size_t next = 0;
+  };
+  Reach found;
+  std::vector<Frame> path;
+  const auto enter = [&](const QVariant& container) {
+    const void* id = identity(container);
+    const auto seen = found.containers.constFind(id);
+    if (seen != found.containers.constEnd()) {
+      found.cyclic = found.cyclic || !seen.value();  // still on the path: a way back to it
+      return;
+    }
+    found.containers.insert(id, false);
+    Frame frame{id, {}, 0};
+    appendChildren(container, frame.children);
+    path.push_back(std::move(frame));
+  };
+  std::vector<QVariant> roots;
+  appendContainers(root, roots);
+  for (const QVariant& top : roots) {
+    enter(top);
+    while (!path.empty()) {
+      Frame& frame = path.back();
+      if (frame.next < frame.children.size()) {
+        const QVariant child = frame.children[frame.next++];
+        enter(child);  // may grow the path: `frame` is not used after
+      } else {
+        found.containers.insert(frame.container, true);
+        path.pop_back();
+      }
+    }
+  }
+  return found;
+}
+
 class Decoder {
  public:
   Decoder(QByteArrayView bytes, const ClassAliasRegistry& registry,
@@ -49,6 +128,10 @@ class Decoder {
   bool cyclic() const { return cyclic_; }
   // Empties every shared container made so far, so a partial graph with cycles is freed.
   void cutSharedContainers();
+  // After a whole read: empties the shared containers made that `root` does not reach, and says
+  // whether `root` refers back into itself. A repeated key or sealed name replaces the value
+  // read first; if that value held a cycle, nothing outside could ever break it.
+  bool cutUnreachable(const QVariant& root);
   const QString& error() const { return error_; }
   qsizetype errorOffset() const { return errorOffset_; }
 
@@ -107,7 +190,7 @@ class Decoder {
   bool readString(QString& out);
   bool readReference(quint32 index, Amf3Marker marker, QVariant& out);
   qsizetype addEntry(Amf3Marker marker) {
-    table_.push_back(TableEntry{marker, {}, false, 1});
+    table_.push_back(TableEntry{marker, {}, false, false, 1});
     return qsizetype(table_.size()) - 1;
   }
   void completeEntry(qsizetype index, QVariant value, qsizetype weight) {
@@ -261,6 +344,23 @@ void Decoder::cutSharedContainers() {
     array->named().clear();
   }
   table_.clear();
+}
+
+bool Decoder::cutUnreachable(const QVariant& root) {
+  const Reach reached = reach(root);
+  for (const AmfObjectPtr& object : madeObjects_) {
+    if (!reached.containers.contains(object.get())) {
+      object->members().clear();
+    }
+  }
+  for (const AmfArrayPtr& array : madeArrays_) {
+    if (!reached.containers.contains(array.get())) {
+      array->dense().clear();
+      array->named().clear();
+    }
+  }
+  table_.clear();
+  return reached.cyclic;
 }
 
 bool Decoder::readValue(QVariant& out) {
@@ -680,8 +780,12 @@ Amf3Reader::Result Amf3Reader::read(QByteArrayView bytes) const {
     result.errorOffset = decoder.position();
     return result;
   }
+  // Only a reference into a container still being read closes a cycle; without one, whatever
+  // the value does not reach is freed by its reference counts alone.
+  if (decoder.cyclic()) {
+    result.cyclic = decoder.cutUnreachable(value);
+  }
   result.value = std::move(value);
-  result.cyclic = decoder.cyclic();
   return result;
 }
 

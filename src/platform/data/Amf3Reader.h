@@ -22,7 +22,8 @@ namespace platform::data {
 // error. With sharedContainers every object and array reads as AmfObjectPtr/AmfArrayPtr, which
 // keeps every identity and cycle. Arrays with named entries always read as AmfArrayPtr.
 // Externalizable objects and dictionaries are refused: their layout is the class's own.
-// A failed read frees everything it made, cycles included.
+// A failed read frees everything it made, cycles included. A read that succeeds frees what the
+// value does not reach (a repeated key replaced it), so cycles can only be in the value itself.
 class Amf3Reader {
  public:
   enum class UnknownAlias {

@@ -16,8 +16,16 @@ using AmfArrayPtr = std::shared_ptr<AmfArray>;
 class AmfArray {
  public:
   explicit AmfArray(QVariantList dense = {}, QVariantMap named = {});
+  AmfArray(const AmfArray& other);
+  AmfArray(AmfArray&& other) noexcept;
+  AmfArray& operator=(const AmfArray&) = default;
+  AmfArray& operator=(AmfArray&&) noexcept = default;
+  ~AmfArray();
 
   static AmfArrayPtr create(QVariantList dense = {}, QVariantMap named = {});
+
+  // AmfArrays alive in the process, as AmfObject::liveCount.
+  static qsizetype liveCount();
 
   const QVariantList& dense() const { return dense_; }
   QVariantList& dense() { return dense_; }

@@ -21,9 +21,17 @@ using AmfObjectPtr = std::shared_ptr<AmfObject>;
 class AmfObject {
  public:
   explicit AmfObject(QString alias = {}, QVariantMap members = {});
-  virtual ~AmfObject() = default;
+  AmfObject(const AmfObject& other);
+  AmfObject(AmfObject&& other) noexcept;
+  AmfObject& operator=(const AmfObject&) = default;
+  AmfObject& operator=(AmfObject&&) noexcept = default;
+  virtual ~AmfObject();
 
   static AmfObjectPtr create(QString alias = {}, QVariantMap members = {});
+
+  // AmfObjects alive in the process. A graph that was freed whole brings it back to where it
+  // was before the graph was made; leak checks compare the two.
+  static qsizetype liveCount();
 
   const QString& alias() const { return alias_; }
   void setAlias(QString alias) { alias_ = std::move(alias); }

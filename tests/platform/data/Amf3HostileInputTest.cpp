@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <random>
 
 #include "platform/data/Amf3Reader.h"
@@ -212,6 +214,131 @@ TEST(Amf3HostileInput, MutatedAndRandomStreamsNeverCrash) {
     const Amf3Reader::Result result = readWith(noise, i % 2 == 0);
     EXPECT_EQ(result.ok(), result.error.isEmpty());
     AmfValue::clearGraph(result.value);
+  }
+}
+
+qsizetype liveContainers() {
+  return AmfObject::liveCount() + AmfArray::liveCount();
+}
+
+// A repeated key or sealed name replaces the value read first. When that value held a cycle,
+// only the reader knows it was made: it must free it, and say whether what is left is cyclic.
+TEST(Amf3HostileInput, ValuesReplacedByARepeatedNameAreFreedCyclesIncluded) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool sharedContainers;
+    bool cyclic;
+  };
+  const Case cases[] = {
+      {"dynamic member holding a self-referring array, then named again",
+       hex("0a0b01"
+           "0361"
+           "090301"
+           "0902"
+           "00"
+           "0401"
+           "01"),
+       true, false},
+      {"the same, with the array still held through another member",
+       hex("0a0b01"
+           "0361"
+           "090301"
+           "0902"
+           "0362"
+           "0902"
+           "00"
+           "0401"
+           "01"),
+       true, true},
+      {"plain record member holding a self-referring typed object, then named again",
+       hex("0a0b01"
+           "0361"
+           "0a13"
+           "0354"
+           "0378"
+           "0a02"
+           "00"
+           "0401"
+           "01"),
+       false, false},
+      {"named array entry holding a self-referring array, then named again",
+       hex("0901"
+           "036b"
+           "090301"
+           "0902"
+           "00"
+           "0401"
+           "01"),
+       true, false},
+      {"sealed name given twice, the first value referring back",
+       hex("0a23"
+           "0354"
+           "0378"
+           "02"
+           "0a00"
+           "0401"),
+       false, false},
+      {"a date and a plain record referenced twice: shared, not cyclic",
+       hex("0909"
+           "01"
+           "080100000000000000000802"
+           "0a0b01"
+           "0378"
+           "0401"
+           "01"
+           "0a04"),
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const qsizetype before = liveContainers();
+    {
+      const Amf3Reader::Result result = readWith(c.bytes, c.sharedContainers);
+      ASSERT_TRUE(result.ok()) << result.error.toStdString();
+      EXPECT_EQ(result.cyclic, c.cyclic);
+      if (c.cyclic) {
+        AmfValue::clearGraph(result.value);
+      }
+    }
+    EXPECT_EQ(liveContainers(), before);
+  }
+}
+
+// Inputs the fuzzer found, and the other seeds, read in every mode of the fuzz target: whatever
+// is read, failed or written back and read again, is freed once the results are gone.
+TEST(Amf3HostileInput, FuzzCorpusLeavesNothingAliveInAnyMode) {
+  const QDir corpus(QStringLiteral(LAB_SOURCE_DIR "/tests/fuzz/corpus/amf3"));
+  const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
+  ASSERT_TRUE(names.contains("replaced_cycle"));
+  for (const QString& name : names) {
+    QFile file(corpus.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (int mode = 0; mode < 4; ++mode) {
+      SCOPED_TRACE(name.toStdString() + " mode " + std::to_string(mode));
+      Amf3Reader::Options options;
+      options.sharedContainers = mode & 1;
+      options.unknownAlias =
+          (mode & 2) ? Amf3Reader::UnknownAlias::ReadAsPlainObject : Amf3Reader::UnknownAlias::Fail;
+      options.maxElements = 200000;
+      const qsizetype before = liveContainers();
+      {
+        const Amf3Reader reader(registry(), options);
+        const Amf3Reader::Result first = reader.read(bytes);
+        if (first.ok()) {
+          const ByteResult written = Amf3Writer(registry()).write(first.value);
+          if (written.ok()) {
+            const Amf3Reader::Result second = reader.read(written.bytes);
+            EXPECT_TRUE(second.ok()) << second.error.toStdString();
+            EXPECT_EQ(second.cyclic, first.cyclic);
+            AmfValue::clearGraph(second.value);
+          }
+          AmfValue::clearGraph(first.value);
+        }
+      }
+      EXPECT_EQ(liveContainers(), before);
+    }
   }
 }
 

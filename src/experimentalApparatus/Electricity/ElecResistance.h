@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QVariantMap>
+#include <memory>
+
+#include "experimentalApparatus/BASEElectricity.h"
+
+namespace physics::base {
+class KvLabel;
+}
+namespace platform::display {
+class Image;
+}
+
+namespace experimentalApparatus::Electricity {
+
+// A fixed resistor with six values: one branch of `Resistance` from bposter0 to bposter1. It
+// never burns out and defines no bindWire, so a wire head bound to it hides.
+class ElecResistance : public BASEElectricity {
+ public:
+  ElecResistance();
+  ~ElecResistance() override;
+
+  // [ohms]: the label, Resistance and the chosen index, then a full re-solve. A value that is
+  // not a positive finite number is not applied: the resistor keeps its present value.
+  void deassignData(const QList<double>& data, bool forData = false) override;
+  // The base record with numIndex.
+  QVariantMap getData() override;
+  // Applies the option of the record's numIndex.
+  void setData(const QVariantMap& record) override;
+
+  // The index of the option last applied.
+  unsigned numIndex() const { return numIndex_; }
+
+  std::shared_ptr<platform::display::Image> bg;
+  std::shared_ptr<utils::DynamicSprite> bposter0;
+  std::shared_ptr<utils::DynamicSprite> bposter1;
+  std::shared_ptr<physics::base::KvLabel> label;
+
+ protected:
+  void reContent() override;
+
+ private:
+  unsigned numIndex_ = 0;
+};
+
+}  // namespace experimentalApparatus::Electricity

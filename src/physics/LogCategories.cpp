@@ -1,0 +1,9 @@
+#include "physics/LogCategories.h"
+
+namespace physics {
+
+// Both are quiet unless debug output of the category is switched on.
+Q_LOGGING_CATEGORY(lcStartUp, "lab.startup", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPlaceholder, "lab.placeholder", QtInfoMsg)
+
+}  // namespace physics

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace physics {
+
+// "lab.startup": one debug line per start-up step, in the order the steps run.
+Q_DECLARE_LOGGING_CATEGORY(lcStartUp)
+// "lab.placeholder": calls that reach classes still waiting for their real behaviour.
+Q_DECLARE_LOGGING_CATEGORY(lcPlaceholder)
+
+}  // namespace physics

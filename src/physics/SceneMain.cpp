@@ -1,0 +1,132 @@
+#include "physics/SceneMain.h"
+
+#include <QDebug>
+#include <cmath>
+
+#include "physics/AppStr.h"
+#include "physics/LogCategories.h"
+#include "physics/PhysicsFacade.h"
+#include "physics/PhysicsMain.h"
+#include "physics/VersionData.h"
+#include "physics/core/MagCore.h"
+#include "physics/manager/PreLoadEvent.h"
+#include "physics/manager/RManager.h"
+#include "physics/services/FieldServicePlaceholder.h"
+#include "physics/utils/ClassRegister.h"
+#include "physics/utils/EmbeddedPicture.h"
+#include "physics/view/HeaderView.h"
+#include "physics/view/TopLevelContainer.h"
+#include "physics/view/UnderLevelContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
+#include "platform/mvc/Notification.h"
+#include "simulation/Elect_Update.h"
+
+namespace physics {
+
+using platform::display::Image;
+using platform::display::Sprite;
+using platform::display::Texture;
+
+namespace {
+// Neighbouring background tiles overlap by this much, hiding the seams of the picture's edge.
+constexpr double kTileOverlap = 2.0;
+}  // namespace
+
+std::shared_ptr<SceneMain> SceneMain::create() {
+  auto root = std::make_shared<SceneMain>();
+  const std::weak_ptr<SceneMain> weak = root;
+  manager::RManager::getInstance()->addEventListener(manager::PreLoadEvent::LOAD_COMPLETE,
+                                                     [weak](platform::display::Event&) {
+                                                       if (auto self = weak.lock()) self->init();
+                                                     });
+  return root;
+}
+
+SceneMain::SceneMain()
+    : topLevelContainer(std::make_shared<view::TopLevelContainer>()),
+      underLevelContainer(std::make_shared<view::UnderLevelContainer>()),
+      contentContainer(std::make_shared<Sprite>()) {
+  contentContainer->setName(QStringLiteral("contentContainer"));
+}
+
+SceneMain::~SceneMain() = default;
+
+void SceneMain::init() {
+  if (initialized_) return;
+  initialized_ = true;
+
+  underLevelContainer->addChild(contentContainer);
+  headerViewContainer = std::make_shared<Sprite>();
+  headerViewContainer->setName(QStringLiteral("headerViewContainer"));
+  underLevelContainer->addChild(headerViewContainer);
+  // Sets the header height before any bench view exists.
+  headerView = std::make_shared<view::HeaderView>();
+  headerViewContainer->addChild(headerView);
+
+  createServices();
+  qCDebug(lcStartUp).noquote() << "root services ready";
+
+  auto self = sharedAs<SceneMain>();
+  PhysicsFacade& facade = PhysicsFacade::getInstance();
+  facade.sceneMain = self;
+  // Every start-up step runs to its end inside this send.
+  facade.sendNotification(platform::mvc::Notification::withObject(AppStr::START_UP, self));
+  qCDebug(lcStartUp).noquote() << "start-up done";
+
+  if (auto entry = facade.main.lock()) entry->removeStartImg();
+  addBackgroundTiles();
+
+  // Only now do the bench and the header stand on the stage and set themselves up.
+  addChild(underLevelContainer);
+  addChild(topLevelContainer);
+}
+
+void SceneMain::createServices() {
+  vdrElec_ = std::make_shared<simulation::Elect_Update>();
+  const QString cateid = VersionData::getInstance().cateid();
+  if (cateid == QLatin1String("6")) {
+    vdrStaticElec_ = std::make_shared<services::FieldServicePlaceholder>();
+    vdrMagField_ = std::make_shared<services::FieldServicePlaceholder>();
+  }
+  if (cateid == QLatin1String("1") || cateid == QLatin1String("6")) {
+    utils::ClassRegister::instance().magCore(core::MagCore::QUALIFIED_NAME);
+  }
+}
+
+int SceneMain::tileColumns(double tileWidth) {
+  if (!(tileWidth > kTileOverlap)) return 0;
+  return int(std::ceil((AppStr::W - kTileOverlap) / (tileWidth - kTileOverlap)));
+}
+
+int SceneMain::tileRows(double tileHeight, double stageHeight) {
+  if (!(tileHeight > kTileOverlap) || stageHeight <= 0) return 0;
+  return int(std::ceil((stageHeight - kTileOverlap) / (tileHeight - kTileOverlap)));
+}
+
+QPointF SceneMain::tilePosition(int column, int row, double tileWidth, double tileHeight) {
+  return {column * (tileWidth - kTileOverlap), row * (tileHeight - kTileOverlap)};
+}
+
+void SceneMain::addBackgroundTiles() {
+  const QImage picture = utils::EmbeddedPicture::load(QStringLiteral("main_bg"));
+  if (picture.isNull()) return;
+  const auto texture = Texture::fromImage(picture);
+  const double w = texture->width();
+  const double h = texture->height();
+  const int columns = tileColumns(w);
+  const int rows = tileRows(h, AppStr::H);
+  int index = 0;
+  for (int i = 0; i < columns; ++i) {
+    for (int j = 0; j < rows; ++j) {
+      auto tile = std::make_shared<Image>(texture);
+      const QPointF at = tilePosition(i, j, w, h);
+      tile->setPosition(at.x(), at.y());
+      tile->setTouchable(false);
+      addChildAt(tile, index++);
+      tiles_.push_back(std::move(tile));
+    }
+  }
+}
+
+}  // namespace physics

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "physics/base/BaseSprite.h"
+#include "simulation/ICircuitRoot.h"
+
+namespace platform::display {
+class Image;
+}
+
+namespace physics::services {
+class IFieldService;
+}
+
+namespace physics::view {
+class HeaderView;
+class TopLevelContainer;
+class UnderLevelContainer;
+}  // namespace physics::view
+
+namespace physics {
+
+// The display root: the first child of the stage. It owns the layers and the simulation
+// services for the whole run. After init its children are, bottom to top, the background
+// tiles, underLevelContainer (contentContainer, then headerViewContainer) and
+// topLevelContainer.
+//
+// Apparatus reach the services through it: VDR_elec always exists after init; VDR_static_elec
+// and VDR_mag_field exist for the electromagnetism edition (category "6") and are none
+// otherwise.
+class SceneMain : public base::BaseSprite, public simulation::ICircuitRoot {
+ public:
+  // A root whose init runs on the resource manager's "loadComplete".
+  static std::shared_ptr<SceneMain> create();
+  SceneMain();
+  ~SceneMain() override;
+
+  // Builds the scene (see the class comment); sends "START_UP" with this root as its object
+  // and returns once every start-up step has run. Runs once; later calls do nothing.
+  void init();
+  bool isInitialized() const { return initialized_; }
+
+  std::shared_ptr<simulation::ICircuitService> VDR_elec() const override { return vdrElec_; }
+  std::shared_ptr<services::IFieldService> VDR_static_elec() const { return vdrStaticElec_; }
+  std::shared_ptr<services::IFieldService> VDR_mag_field() const { return vdrMagField_; }
+
+  // Made with the root.
+  const std::shared_ptr<view::TopLevelContainer> topLevelContainer;
+  const std::shared_ptr<view::UnderLevelContainer> underLevelContainer;
+  const std::shared_ptr<platform::display::Sprite> contentContainer;
+  // Made in init.
+  std::shared_ptr<platform::display::Sprite> headerViewContainer;
+  std::shared_ptr<view::HeaderView> headerView;
+
+  const std::vector<std::shared_ptr<platform::display::Image>>& backgroundTiles() const {
+    return tiles_;
+  }
+
+  // Grid of the background: how many tiles of a w x h picture cover a 2048 x height stage when
+  // neighbours overlap by 2 units, and where tile (column, row) goes.
+  static int tileColumns(double tileWidth);
+  static int tileRows(double tileHeight, double stageHeight);
+  static QPointF tilePosition(int column, int row, double tileWidth, double tileHeight);
+
+ private:
+  void createServices();
+  void addBackgroundTiles();
+
+  std::shared_ptr<simulation::ICircuitService> vdrElec_;
+  std::shared_ptr<services::IFieldService> vdrStaticElec_;
+  std::shared_ptr<services::IFieldService> vdrMagField_;
+  std::vector<std::shared_ptr<platform::display::Image>> tiles_;
+  bool initialized_ = false;
+};
+
+}  // namespace physics

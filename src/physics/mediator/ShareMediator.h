@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/mvc/Mediator.h"
+
+namespace physics::mediator {
+
+// Screenshot sharing and the social-platform extension (Android and iOS only).
+// Placeholder for now: registered under its final name, with no interests yet.
+class ShareMediator : public platform::mvc::Mediator {
+ public:
+  inline static const QString NAME = QStringLiteral("ShareMediator");
+
+  ShareMediator();
+
+  void onRegister() override;
+};
+
+}  // namespace physics::mediator

@@ -1,0 +1,171 @@
+#include "physics/model/ToolboxDocument.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QStringDecoder>
+#include <optional>
+
+#include "physics/AppStr.h"
+#include "platform/data/Amf3Reader.h"
+#include "platform/data/AmfObject.h"
+#include "platform/data/AmfValue.h"
+#include "platform/data/Base64.h"
+#include "platform/data/ClassAliasRegistry.h"
+#include "platform/data/Zlib.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/io/AppPaths.h"
+#include "platform/io/File.h"
+#include "platform/io/XmlReader.h"
+
+namespace physics::model {
+
+using platform::io::XmlNode;
+
+namespace {
+
+// Element names pick the tab: free = Basic, paid = Senior, assist = Assist.
+const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<root>
+  <menu name="DIduvi" ename="VE Zederuzuvo Dar">
+    <free id="1" sortId="1" name="银色导线" ename="   Silver wire" icon="wire" definitionName="experimentalApparatus.Electricity::ElecWire"/>
+    <free id="2" sortId="2" name="红色导线" ename="Red Wire" icon="red_wire" definitionName="experimentalApparatus.Electricity::ElecWireRed"/>
+    <free id="3" sortId="3" name="灯泡" ename=" Bulb" icon="elec_lamp_and_holder" definitionName="experimentalApparatus.Electricity::ElecLampAndHolder"/>
+    <free id="4" sortId="7" name="开关" ename=" Switch" icon="switch" definitionName="experimentalApparatus.Electricity::ElecSinglePloeSingleThrowSwitch"/>
+    <free id="5" sortId="5" name="干电池" ename="  Battery" icon="dry_cell" definitionName="experimentalApparatus.Electricity::DryBattery"/>
+    <free id="6" sortId="6" name="电池组" ename="   Battery Packs" icon="battery_holder" definitionName="experimentalApparatus.Electricity::BatteryHolder"/>
+    <free id="7" sortId="8" name="双掷开关" ename="  SPDT Switch" icon="spdt_switch" definitionName="experimentalApparatus.Electricity::ElecSinglePloeDoubleThrowSwitch"/>
+    <paid id="8" sortId="21" name="蓄电池" ename="Storage Battery" icon="battery" definitionName="experimentalApparatus.Electricity::Battery"/>
+    <paid id="9" sortId="13" name="滑动变阻器" ename="Sliding Rheostat" icon="potentiometer" definitionName="experimentalApparatus.Electricity::ElecSlideRheostat"/>
+    <paid id="10" sortId="11" name="电流表" ename="  Ammeter" icon="ammeter" definitionName="experimentalApparatus.Electricity::ElecAmpereMeter"/>
+    <paid id="11" sortId="12" name="电压表" ename="  Voltmeter" icon="voltmeter" definitionName="experimentalApparatus.Electricity::ElecVoltmeter"/>
+    <paid id="12" sortId="17" name="学生电源" ename="   Student Power" icon="power" definitionName="experimentalApparatus.Electricity::ElecPowerStudent"/>
+    <free id="13" sortId="9" name="电阻器" ename="  Resistance" icon="resistance" definitionName="experimentalApparatus.Electricity::ElecResistance"/>
+    <free id="14" sortId="10" name="二极管" ename="Diode" icon="diode" definitionName="experimentalApparatus.Electricity::ElecTwo"/>
+    <paid id="15" sortId="14" name="电容器" ename="   Capacitor" icon="capacitance" definitionName="experimentalApparatus.Electricity::Capacitance"/>
+    <paid id="16" sortId="35" name="欧洲电能表" ename="  EurMeter" icon="euro_meter" definitionName="experimentalApparatus.Electricity::ElecEnergyEURO"/>
+    <paid id="17" sortId="36" name="美国电能表" ename="USMeter" icon="USA_meter" definitionName="experimentalApparatus.Electricity::ElecEnergyUSA"/>
+    <paid id="18" sortId="19" name="或门集成电路" ename="   OR Gate IC" icon="or_gate" definitionName="experimentalApparatus.Electricity::ElecOr"/>
+    <paid id="19" sortId="20" name="与门集成电路" ename="   AND Gate IC" icon="and_gate" definitionName="experimentalApparatus.Electricity::ElecAnd"/>
+    <paid id="20" sortId="18" name="数字多用电表" ename="  Multimeter" icon="multimeter" definitionName="experimentalApparatus.Electricity::UniversalMetre"/>
+    <free id="21" sortId="4" name="蓝色导线" ename="  Blue Wire" icon="blue_wire" definitionName="experimentalApparatus.Electricity::ElecWireBlue"/>
+    <paid id="25" sortId="10" name="国标电流表" ename="   GB Ammeter" icon="inland_ampere_meter" definitionName="experimentalApparatus.Electricity::InlandAmpereMeter"/>
+    <paid id="26" sortId="10.5" name="国标电压表" ename="   GB Voltmeter" icon="inland_voltmeter" definitionName="experimentalApparatus.Electricity::InlandVoltmeter"/>
+    <paid id="148" sortId="14.5" name="国标电能表" ename="EurMeter" icon="elecEnergy4" definitionName="experimentalApparatus.Electricity::ElecEnergy4"/>
+  </menu>
+</root>
+)";
+
+std::optional<XmlNode>& documentSlot() {
+  static std::optional<XmlNode> slot;
+  return slot;
+}
+
+std::weak_ptr<platform::display::DisplayObject>& errorBoxSlot() {
+  static std::weak_ptr<platform::display::DisplayObject> slot;
+  return slot;
+}
+
+XmlNode parseBuiltIn() {
+  auto parsed = platform::io::XmlReader::parse(ToolboxDocument::builtInXml());
+  if (!parsed.ok()) {
+    // Cannot happen with the text above; an empty toolbox beats a crash all the same.
+    qWarning().noquote() << "built-in toolbox document unreadable:" << parsed.error;
+    return XmlNode(QStringLiteral("root"));
+  }
+  return std::move(*parsed.root);
+}
+
+}  // namespace
+
+const QString& ToolboxDocument::builtInXml() {
+  static const QString text = QString::fromUtf8(kBuiltInXml);
+  return text;
+}
+
+XmlNode ToolboxDocument::EXPERIMENT_XML() {
+  auto& slot = documentSlot();
+  if (!slot) slot = load();
+  return *slot;
+}
+
+ToolboxDocument::Decoded ToolboxDocument::decodeExternal(const QByteArray& fileBytes) {
+  using namespace platform::data;
+  const ByteResult inflated = Zlib::uncompress(fileBytes, MAX_INFLATED_BYTES);
+  if (!inflated.ok()) return {{}, QStringLiteral("inflate: ") + inflated.error};
+
+  Amf3Reader::Options options;
+  options.unknownAlias = Amf3Reader::UnknownAlias::ReadAsPlainObject;
+  options.allowTrailingBytes = true;
+  options.maxDepth = 32;
+  options.maxElements = 10000;
+  const Amf3Reader reader(ClassAliasRegistry::global(), options);
+  const Amf3Reader::Result object = reader.read(inflated.bytes);
+  if (!object.ok()) return {{}, QStringLiteral("typed object: ") + object.error};
+
+  QVariant data;
+  if (object.value.typeId() == QMetaType::QVariantMap) {
+    data = object.value.toMap().value(QStringLiteral("data"));
+  } else if (const AmfObjectPtr typed = AmfValue::object(object.value)) {
+    data = typed->value(QStringLiteral("data"));
+  }
+  if (object.cyclic) AmfValue::clearGraph(object.value);
+  if (data.typeId() != QMetaType::QString) return {{}, QStringLiteral("no text field \"data\"")};
+
+  const ByteResult text =
+      Base64::decode(data.toString().toLatin1(), Base64::Mode::IgnoreWhitespace);
+  // toLatin1 turns characters outside Latin-1 into '?', which the decoder refuses.
+  if (!text.ok()) return {{}, QStringLiteral("base64: ") + text.error};
+
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString xmlText = utf8(text.bytes);
+  if (utf8.hasError()) return {{}, QStringLiteral("document is not UTF-8")};
+  auto parsed = platform::io::XmlReader::parse(xmlText);
+  if (!parsed.ok()) return {{}, QStringLiteral("xml: ") + parsed.error};
+  return {std::move(*parsed.root), {}};
+}
+
+XmlNode ToolboxDocument::load() {
+  const QString path = platform::io::AppPaths::resolve(FILE_ADDRESS);
+  if (path.isEmpty() || !platform::io::File::exists(path)) return parseBuiltIn();
+  const auto bytes = platform::io::File::readBytes(path, MAX_FILE_BYTES);
+  Decoded decoded = bytes ? decodeExternal(*bytes)
+                          : Decoded{{}, QStringLiteral("cannot be read or is too large")};
+  if (decoded.ok()) return std::move(decoded.document);
+  qWarning().noquote() << "toolBox.xml:" << decoded.error;
+  showErrorBox();
+  return parseBuiltIn();
+}
+
+void ToolboxDocument::showErrorBox() {
+  using namespace platform::display;
+  const auto stage = AppStr::sceneStage.lock();
+  if (!stage) {
+    qWarning().noquote() << ERROR_TEXT << "(no stage to show it on)";
+    return;
+  }
+  auto box = std::make_shared<Sprite>();
+  box->setTouchable(false);
+  box->addChild(std::make_shared<Quad>(ERROR_BOX_SIZE, ERROR_BOX_SIZE, QColor(0x99, 0x99, 0x99)));
+  auto text = std::make_shared<TextField>(ERROR_BOX_SIZE, ERROR_BOX_SIZE, ERROR_TEXT);
+  text->setWordWrap(true);
+  text->setHAlign(HAlign::Left);
+  text->setVAlign(VAlign::Top);
+  box->addChild(text);
+  // Above everything, for the rest of the run.
+  stage->addChild(box);
+  errorBoxSlot() = box;
+}
+
+std::shared_ptr<platform::display::DisplayObject> ToolboxDocument::errorBox() {
+  return errorBoxSlot().lock();
+}
+
+void ToolboxDocument::resetForTests() {
+  documentSlot().reset();
+  errorBoxSlot().reset();
+}
+
+}  // namespace physics::model

@@ -1,0 +1,9 @@
+#include "physics/view/TopLevelContainer.h"
+
+namespace physics::view {
+
+TopLevelContainer::TopLevelContainer() {
+  setName(QStringLiteral("topLevelContainer"));
+}
+
+}  // namespace physics::view
