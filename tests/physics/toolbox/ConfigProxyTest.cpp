@@ -10,7 +10,9 @@ using physics::model::vo::EyeDataVO;
 
 QStringList labelsOf(const ConfigProxy& proxy) {
   QStringList out;
-  for (const QVariant& item : proxy.getEquipmentToolTabBarCollection()->data()) {
+  // Held here: a range-for over a member of a temporary would outlive the collection.
+  const auto collection = proxy.getEquipmentToolTabBarCollection();
+  for (const QVariant& item : collection->data()) {
     out << item.toMap().value("label").toString();
   }
   return out;
