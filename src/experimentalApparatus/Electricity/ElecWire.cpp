@@ -1,3 +1,4 @@
+#include "physics/core/MagCore.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 
 #include <QColor>
@@ -48,7 +49,6 @@ constexpr int kDotPictures = 5;
 constexpr double kRestoreTick = 1.0 / 60.0;
 constexpr double kRestoreSettle = 0.5;
 
-bool g_showElecLine = false;
 
 const QString kH1 = QStringLiteral("h1_mc");
 const QString kH2 = QStringLiteral("h2_mc");
@@ -131,11 +131,12 @@ ElecWire::ElecWire(LineStyle style) : style_(std::move(style)) {
 ElecWire::~ElecWire() = default;
 
 bool ElecWire::showElecLine() {
-  return g_showElecLine;
+  // The show-current switch of the display options.
+  return physics::core::MagCore::getInstance()->showElecLine();
 }
 
 void ElecWire::setShowElecLine(bool value) {
-  g_showElecLine = value;
+  physics::core::MagCore::getInstance()->setShowElecLine(value);
 }
 
 std::shared_ptr<DynamicFrameClip> ElecWire::makeHead(const QString& name, int frame) {

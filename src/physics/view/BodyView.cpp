@@ -116,7 +116,7 @@ bool isWire(const EABase& apparatus) {
 
 }  // namespace
 
-const QString BodyView::UNKNOWN_EQUIPMENT_PROMPT = QStringLiteral("此器材暂不可用");
+const QString BodyView::UNKNOWN_EQUIPMENT_KEY = QStringLiteral("equipment_unavailable");
 
 BodyView::BodyView()
     : circuitDiagramView(std::make_shared<CircuitDiagramView>()),
@@ -181,7 +181,7 @@ std::shared_ptr<EquipmentShell> BodyView::addEquipmentShell(
   if (!apparatus) {
     UncaughtErrors::reportText(
         QStringLiteral("bench: no apparatus can be made of \"%1\"").arg(classType));
-    command::AlertViewCommand::popUpPrompts(UNKNOWN_EQUIPMENT_PROMPT);
+    command::AlertViewCommand::popUpPrompts(getLocaleString(UNKNOWN_EQUIPMENT_KEY));
     return nullptr;
   }
   return place(apparatus, footholdGlobalPoint, dragDistance, playSound);

@@ -107,8 +107,8 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   };
   static std::optional<Tier> tierOf(const QString& className);
 
-  // The text prompted when a class name makes no apparatus.
-  static const QString UNKNOWN_EQUIPMENT_PROMPT;
+  // The language key of the text prompted when a class name makes no apparatus.
+  static const QString UNKNOWN_EQUIPMENT_KEY;
 
  private:
   std::shared_ptr<EquipmentShell> place(const std::shared_ptr<experimentalApparatus::EABase>& a,

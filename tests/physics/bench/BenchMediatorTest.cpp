@@ -1,3 +1,4 @@
+#include "physics/Locale.h"
 #include "BenchKit.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/core/MagCore.h"
@@ -132,7 +133,7 @@ TEST_F(BenchTest, UnknownOrForbiddenNamesAddNothingAndPrompt) {
     EXPECT_TRUE(snapshots().empty());
     EXPECT_TRUE(soundsPlayed().isEmpty());
     EXPECT_EQ(physics::command::AlertViewCommand::promptTexts(),
-              QStringList{BodyView::UNKNOWN_EQUIPMENT_PROMPT});
+              QStringList{physics::Locale::getInstance().getProperty(BodyView::UNKNOWN_EQUIPMENT_KEY)});
     EXPECT_FALSE(uncaught.isEmpty());  // and a log line
   }
   // Neither a name nor an apparatus: nothing to add.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -299,3 +302,59 @@ TEST(NotificationNames, AreDistinct) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every file below `folder` (recursively) whose name ends in one of `suffixes`.
+QStringList filesBelow(const QString& folder, const QStringList& suffixes) {
+  QStringList out;
+  std::function<void(const QString&)> walk = [&](const QString& dir) {
+    const QDir d(dir);
+    for (const QFileInfo& info : d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+      if (info.isDir()) {
+        walk(info.filePath());
+      } else if (std::any_of(suffixes.begin(), suffixes.end(),
+                             [&](const QString& s) { return info.fileName().endsWith(s); })) {
+        out << info.filePath();
+      }
+    }
+  };
+  walk(folder);
+  return out;
+}
+
+}  // namespace
+
+// The keys the program asks for by name — "${key}" references in its configuration and code,
+// and literal keys handed to the language lookups — must stand in both language files.
+TEST(LanguageFiles, EveryKeyUsedInCodeAndConfigurationExistsInBoth) {
+  const FlatXml zh = loadFlatXml(kConfDir + "ChineseLanguage.xml");
+  const FlatXml en = loadFlatXml(kConfDir + "EnglishLanguage.xml");
+  ASSERT_TRUE(zh.read && en.read);
+
+  const QRegularExpression reference(QStringLiteral(R"(\$\{([A-Za-z0-9_]+)\})"));
+  const QRegularExpression literalLookup(QStringLiteral(
+      R"((?:getLocaleString|getProperty|getPropertyAsNumber)\((?:QStringLiteral\()?"([A-Za-z0-9_]+)\")"));
+  QSet<QString> used;
+  QStringList files = filesBelow(QStringLiteral(LAB_SOURCE_DIR "/src"), {".cpp", ".h"});
+  for (const QString& name : {QStringLiteral("conf-elec.xml"), QStringLiteral("version.xml")}) {
+    files << kConfDir + name;
+  }
+  for (const QString& path : files) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const auto* pattern : {&reference, &literalLookup}) {
+      for (auto it = pattern->globalMatch(text); it.hasNext();) {
+        const QString key = it.next().captured(1);
+        // "code_" is the prefix of the server's error codes, completed at run time.
+        if (key != QLatin1String("code_") && key != QLatin1String("key")) used << key;
+      }
+    }
+  }
+  EXPECT_TRUE(used.contains("equipment_basic")) << "the toolbox tab keys should be found";
+  for (const QString& key : used) {
+    EXPECT_TRUE(zh.texts.contains(key)) << "missing in ChineseLanguage.xml: " << key.toStdString();
+    EXPECT_TRUE(en.texts.contains(key)) << "missing in EnglishLanguage.xml: " << key.toStdString();
+  }
+}

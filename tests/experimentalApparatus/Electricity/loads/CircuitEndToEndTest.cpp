@@ -85,8 +85,7 @@ TEST_F(CircuitEndToEndTest, TheRheostatDimsTheLamp) {
   const auto rheostat = std::make_shared<ElecSlideRheostat>();
   add(rheostat, 300, 700);
   lamp->deassignData(lamp->numerical->items.at(1).data);  // 2.5 W, 3 V: 3.6 ohms
-  // Cell, coil end, slider bar, lamp: the coil between the left end and the
-  // slider is in series.
+  // Cell, coil end, slider bar, lamp: the coil between the left end and the slider is in series.
   wire(*cell, "bposter0", *rheostat, "slidPoster0");
   wire(*rheostat, "slidPoster3", *lamp, "bposter0");
   wire(*lamp, "bposter1", *cell, "bposter1");
