@@ -42,7 +42,8 @@ TEST_F(ClassRegisterTest, TheTableHoldsEachNameUnderItsKind) {
   EXPECT_EQ(registry.kindOf(kMagCore), ClassRegister::Kind::MagCore);
   EXPECT_EQ(registry.kindOf(kTabCommand), ClassRegister::Kind::ToolboxTabCommand);
   for (const char* apparatus : {"ElecWire", "ElecWireRed", "DryBattery", "ElecLampAndHolder",
-                                "ElecResistance", "InlandAmpereMeter", "UniversalMetre"}) {
+                                "ElecResistance", "ElecSlideRheostat",
+                                "ElecSinglePloeSingleThrowSwitch"}) {
     EXPECT_EQ(registry.kindOf(QStringLiteral("experimentalApparatus.Electricity::") +
                               QString::fromLatin1(apparatus)),
               ClassRegister::Kind::Apparatus)
