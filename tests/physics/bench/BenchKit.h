@@ -44,6 +44,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/SimpleCommand.h"
+#include "support/EmptyResources.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
@@ -65,41 +66,9 @@ using platform::display::Quad;
 
 // Resources without files: every sound is a wrapper of nothing, whose play fails and is
 // reported; the report names the sound, which is how the tests hear what played.
-class SilentResources : public physics::manager::IRManager {
+class SilentResources : public testsupport::EmptyResources {
  public:
-  bool addBitmapFont(const QString&, std::shared_ptr<platform::display::BitmapFont>) override {
-    return false;
-  }
-  bool addTextureAtlas(const QString&, std::shared_ptr<platform::display::Texture>,
-                       const QString&) override {
-    return false;
-  }
-  bool addTextureAtlasInCommon(const QString&, std::shared_ptr<platform::display::Texture>,
-                               const QString&) override {
-    return false;
-  }
-  std::shared_ptr<platform::display::BitmapFont> getBitmapFont(const QString&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<platform::display::Texture> getTexture(const QString&,
-                                                         const QString&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<platform::display::Texture> getTextureByName(const QString&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<platform::display::Image> getImage(const QString&,
-                                                     const QString&) const override {
-    return nullptr;
-  }
-  std::vector<std::shared_ptr<platform::display::Texture>> getTextures(
-      const QString&, const QString&) const override {
-    return {};
-  }
-  std::shared_ptr<physics::media::KVSound> getSound(const QString& name) const override {
-    return std::make_shared<physics::media::KVSound>(nullptr, name);
-  }
-  void addSound(const QString&, std::shared_ptr<platform::sound::Sound>) override {}
+  SilentResources() : EmptyResources(Sounds::Silent) {}
 };
 
 // Every snapshot pushed through "UNDO_RESTORE_COMMAND" / "SAVE_RESTORE_UNDO".

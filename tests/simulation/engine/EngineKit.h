@@ -31,6 +31,7 @@
 #include "platform/display/Stage.h"
 #include "simulation/Elect_Update.h"
 #include "simulation/ICircuitRoot.h"
+#include "support/EmptyResources.h"
 
 namespace enginetest {
 
@@ -40,42 +41,7 @@ using experimentalApparatus::utils::DynamicSprite;
 using Terminal = std::shared_ptr<_BindingPoster>;
 
 // A resource manager that has nothing: apparatus here draw no pictures.
-class NoResources : public physics::manager::IRManager {
- public:
-  bool addBitmapFont(const QString&, std::shared_ptr<platform::display::BitmapFont>) override {
-    return false;
-  }
-  bool addTextureAtlas(const QString&, std::shared_ptr<platform::display::Texture>,
-                       const QString&) override {
-    return false;
-  }
-  bool addTextureAtlasInCommon(const QString&, std::shared_ptr<platform::display::Texture>,
-                               const QString&) override {
-    return false;
-  }
-  std::shared_ptr<platform::display::BitmapFont> getBitmapFont(const QString&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<platform::display::Texture> getTexture(const QString&,
-                                                         const QString&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<platform::display::Texture> getTextureByName(const QString&) const override {
-    return nullptr;
-  }
-  std::shared_ptr<platform::display::Image> getImage(const QString&,
-                                                     const QString&) const override {
-    return nullptr;
-  }
-  std::vector<std::shared_ptr<platform::display::Texture>> getTextures(
-      const QString&, const QString&) const override {
-    return {};
-  }
-  std::shared_ptr<physics::media::KVSound> getSound(const QString&) const override {
-    return nullptr;
-  }
-  void addSound(const QString&, std::shared_ptr<platform::sound::Sound>) override {}
-};
+using NoResources = testsupport::EmptyResources;
 
 // What the engine handed an apparatus, and hooks that act from inside its calls.
 struct Log {
