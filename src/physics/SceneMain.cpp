@@ -52,6 +52,12 @@ SceneMain::SceneMain()
 
 SceneMain::~SceneMain() = default;
 
+std::shared_ptr<SceneMain> SceneMain::current() {
+  // Tests may run a plain facade: then there is no root to find.
+  auto* app = dynamic_cast<PhysicsFacade*>(&platform::mvc::Facade::getInstance());
+  return app ? app->sceneMain.lock() : nullptr;
+}
+
 void SceneMain::init() {
   if (initialized_) return;
   initialized_ = true;

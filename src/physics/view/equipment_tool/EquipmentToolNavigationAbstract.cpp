@@ -125,11 +125,7 @@ QSizeF EquipmentToolNavigationAbstract::measureContent(double visibleWidth, doub
 std::shared_ptr<platform::display::DisplayObjectContainer>
 EquipmentToolNavigationAbstract::topLayer() const {
   std::shared_ptr<SceneMain> scene = std::dynamic_pointer_cast<SceneMain>(root());
-  if (!scene) {
-    if (auto* app = dynamic_cast<PhysicsFacade*>(&platform::mvc::Facade::getInstance())) {
-      scene = app->sceneMain.lock();
-    }
-  }
+  if (!scene) scene = SceneMain::current();
   return scene ? scene->topLevelContainer : nullptr;
 }
 
