@@ -67,7 +67,7 @@ void SceneMain::init() {
   headerViewContainer->setName(QStringLiteral("headerViewContainer"));
   underLevelContainer->addChild(headerViewContainer);
   // Sets the header height before any bench view exists.
-  headerView = std::make_shared<view::HeaderView>();
+  headerView = view::HeaderView::create();
   headerViewContainer->addChild(headerView);
 
   createServices();
