@@ -1,5 +1,7 @@
 #include "physics/command/AlertViewCommand.h"
 
+#include <QCoreApplication>
+
 #include "physics/AppStr.h"
 #include "physics/Locale.h"
 #include "physics/OS.h"
@@ -30,9 +32,21 @@ struct State {
   std::shared_ptr<const int> timerOwner = std::make_shared<const int>(0);
 };
 
+void releaseState();
+
 State& state() {
   static State held;
+  static const bool registered = [] {
+    // Alerts hold fonts and pictures: let them go while the application object still exists.
+    if (QCoreApplication::instance()) qAddPostRoutine(&releaseState);
+    return true;
+  }();
+  (void)registered;
   return held;
+}
+
+void releaseState() {
+  AlertViewCommand::resetForTests();
 }
 
 void cancelPromptTimer() {

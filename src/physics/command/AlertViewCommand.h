@@ -60,7 +60,8 @@ class AlertViewCommand {
   // Lets the under layer take touches exactly while no alert and no popup is shown.
   static void refreshModality();
 
-  // Drops the alert, the prompt box, the overlay and any pending timer (tests).
+  // Drops the alert, the prompt box, the overlay and any pending timer (tests; also run as the
+  // application object goes).
   static void resetForTests();
 };
 

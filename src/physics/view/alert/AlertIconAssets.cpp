@@ -1,5 +1,7 @@
 #include "physics/view/alert/AlertIconAssets.h"
 
+#include <QCoreApplication>
+
 #include "physics/TextureStr.h"
 #include "physics/manager/RManager.h"
 #include "physics/view/loading/Loading.h"
@@ -19,6 +21,12 @@ struct Icons {
 
 Icons& icons() {
   static Icons held;
+  static const bool registered = [] {
+    // The spinner and faces hold pictures: let them go while the application object exists.
+    if (QCoreApplication::instance()) qAddPostRoutine(&AlertIconAssets::resetForTests);
+    return true;
+  }();
+  (void)registered;
   return held;
 }
 

@@ -21,7 +21,8 @@ class AlertIconAssets {
   // A Loading spinner, turning while it is on the stage.
   static std::shared_ptr<platform::display::DisplayObject> loading();
 
-  // Forgets the icons, so the next use makes them from the resources then installed (tests).
+  // Forgets the icons, so the next use makes them from the resources then installed (tests;
+  // also run as the application object goes).
   static void resetForTests();
 };
 
