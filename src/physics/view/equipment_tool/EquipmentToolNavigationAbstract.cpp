@@ -160,6 +160,7 @@ void EquipmentToolNavigationAbstract::toolLibIconTouch(TouchEvent& event) {
     tile->dragIcon->setPivot(grabPoint_.x(), grabPoint_.y());
     allowReflection_ = true;
     lifted_ = false;
+    scrollAtTouch_ = verticalScrollPosition();
     return;
   }
 
@@ -188,6 +189,10 @@ void EquipmentToolNavigationAbstract::toolLibIconTouch(TouchEvent& event) {
       if (!layer) return;
       layer->addChild(tile->dragIcon);
       lifted_ = true;
+      // The finger now carries the copy: the list lets go of the touch and stands where it
+      // stood when the finger came down.
+      stopScrolling();
+      setVerticalScrollPosition(scrollAtTouch_);
     }
     if (const auto layer = tile->dragIcon->parent()) {
       const QPointF at = touch->getLocation(*layer);
