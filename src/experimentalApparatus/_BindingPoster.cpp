@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/BenchLookup.h"
@@ -129,10 +130,7 @@ bool _BindingPoster::join(const std::shared_ptr<BASEElectricity>& apparatus,
   const std::shared_ptr<_BindingPoster> target = apparatus->owenBindingers.value(chosen->name);
   if (!target) return false;
 
-  std::vector<std::shared_ptr<_BindingPoster>> junction = target->friends();
-  junction.push_back(shared_from_this());
-  junction.push_back(target);
-  for (const auto& member : junction) member->bindingMultiPosters(junction);
+  joinJunctionOf(target);
 
   const auto marker = binPoster.lock();
   const auto owner = body.lock();
@@ -157,6 +155,38 @@ bool _BindingPoster::join(const std::shared_ptr<BASEElectricity>& apparatus,
   }
   apparatus->bindWire(chosen, marker);
   return true;
+}
+
+void _BindingPoster::joinJunctionOf(const std::shared_ptr<_BindingPoster>& target) {
+  // The junction: the target's friends, this terminal, the target. Every member must list all
+  // the others. A terminal that joins has left its own junction, so in a sound junction each
+  // member only gains this terminal: one append per member, and a junction of n heads costs n
+  // steps instead of rewriting n lists of n.
+  std::vector<std::shared_ptr<_BindingPoster>> members = target->friends();
+  std::unordered_set<const _BindingPoster*> seen;
+  seen.reserve(members.size() + 2);
+  bool sound = !hasFriends();
+  std::vector<std::shared_ptr<_BindingPoster>> unique;
+  unique.reserve(members.size() + 1);
+  for (auto& member : members) {
+    if (member.get() == this || member == target || !seen.insert(member.get()).second) {
+      sound = false;
+      continue;
+    }
+    unique.push_back(std::move(member));
+  }
+  unique.push_back(target);
+  if (!sound) {
+    // A one-sided or doubled link: every member's list is written anew.
+    std::vector<std::shared_ptr<_BindingPoster>> junction(unique.begin(), unique.end() - 1);
+    junction.push_back(shared_from_this());
+    junction.push_back(target);
+    for (const auto& member : junction) member->bindingMultiPosters(junction);
+    return;
+  }
+  const std::weak_ptr<_BindingPoster> self = weak_from_this();
+  for (const auto& member : unique) member->friendPostersArr.push_back(self);
+  friendPostersArr.assign(unique.begin(), unique.end());
 }
 
 void _BindingPoster::breakBinding() {
@@ -210,11 +240,11 @@ void _BindingPoster::bindingFllowIng() {
 void _BindingPoster::bindingMultiPosters(const std::vector<std::shared_ptr<_BindingPoster>>& list) {
   std::vector<std::weak_ptr<_BindingPoster>> next;
   next.reserve(list.size());
-  std::vector<const _BindingPoster*> seen;
+  std::unordered_set<const _BindingPoster*> seen;
+  seen.reserve(list.size());
   for (const auto& poster : list) {
     if (!poster || poster.get() == this) continue;
-    if (std::find(seen.begin(), seen.end(), poster.get()) != seen.end()) continue;
-    seen.push_back(poster.get());
+    if (!seen.insert(poster.get()).second) continue;
     next.push_back(poster);
   }
   friendPostersArr = std::move(next);
