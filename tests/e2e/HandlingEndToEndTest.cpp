@@ -1,7 +1,8 @@
 // A pupil's hands on the whole application: a tile pulled out of the toolbox at an angle, two
 // fingers on the bench at once, and a lamp pushed up under the header and taken back.
 //
-// The bench as it ends is drawn to pictures/handling.png in the build folder.
+// The bench with the lamp under the header and as it ends is drawn to pictures/handling-header.png
+// and pictures/handling.png in the build folder.
 
 #include <QDir>
 #include <QImage>
@@ -86,14 +87,16 @@ TEST_F(HandlingEndToEndTest, AnAngledPullTwoFingersAndTheHeader) {
   drag(middleOf(*lamp->lampholder0), {1100, -400});
   wait(0.3);
   EXPECT_DOUBLE_EQ(shellOf(*lamp)->y(), header);
+  const QDir pictures(QStringLiteral(LAB_APP_DIR "/pictures"));
+  ASSERT_TRUE(pictures.mkpath(QStringLiteral(".")));
+  EXPECT_TRUE(
+      stage_->drawToImage(0.5).save(pictures.filePath(QStringLiteral("handling-header.png"))));
   const QPointF holder = middleOf(*lamp->lampholder0);
   ASSERT_GT(holder.y(), header);
   drag(holder, holder + QPointF(0, 500));
   wait(0.3);
   EXPECT_DOUBLE_EQ(shellOf(*lamp)->y(), header + 500);
 
-  const QDir pictures(QStringLiteral(LAB_APP_DIR "/pictures"));
-  ASSERT_TRUE(pictures.mkpath(QStringLiteral(".")));
   EXPECT_TRUE(stage_->drawToImage(0.5).save(pictures.filePath(QStringLiteral("handling.png"))));
 }
 
