@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/BenchLookup.h"
@@ -163,30 +162,24 @@ void _BindingPoster::joinJunctionOf(const std::shared_ptr<_BindingPoster>& targe
   // member only gains this terminal: one append per member, and a junction of n heads costs n
   // steps instead of rewriting n lists of n.
   std::vector<std::shared_ptr<_BindingPoster>> members = target->friends();
-  std::unordered_set<const _BindingPoster*> seen;
-  seen.reserve(members.size() + 2);
-  bool sound = !hasFriends();
-  std::vector<std::shared_ptr<_BindingPoster>> unique;
-  unique.reserve(members.size() + 1);
-  for (auto& member : members) {
-    if (member.get() == this || member == target || !seen.insert(member.get()).second) {
-      sound = false;
-      continue;
-    }
-    unique.push_back(std::move(member));
-  }
-  unique.push_back(target);
+  std::vector<const _BindingPoster*> ids;
+  ids.reserve(members.size());
+  for (const auto& member : members) ids.push_back(member.get());
+  std::sort(ids.begin(), ids.end());
+  const bool sound = !hasFriends() && std::adjacent_find(ids.begin(), ids.end()) == ids.end() &&
+                     !std::binary_search(ids.begin(), ids.end(), this) &&
+                     !std::binary_search(ids.begin(), ids.end(), target.get());
   if (!sound) {
     // A one-sided or doubled link: every member's list is written anew.
-    std::vector<std::shared_ptr<_BindingPoster>> junction(unique.begin(), unique.end() - 1);
-    junction.push_back(shared_from_this());
-    junction.push_back(target);
-    for (const auto& member : junction) member->bindingMultiPosters(junction);
+    members.push_back(shared_from_this());
+    members.push_back(target);
+    for (const auto& member : members) member->bindingMultiPosters(members);
     return;
   }
   const std::weak_ptr<_BindingPoster> self = weak_from_this();
-  for (const auto& member : unique) member->friendPostersArr.push_back(self);
-  friendPostersArr.assign(unique.begin(), unique.end());
+  members.push_back(target);
+  for (const auto& member : members) member->friendPostersArr.push_back(self);
+  friendPostersArr.assign(members.begin(), members.end());
 }
 
 void _BindingPoster::breakBinding() {
@@ -238,14 +231,21 @@ void _BindingPoster::bindingFllowIng() {
 }
 
 void _BindingPoster::bindingMultiPosters(const std::vector<std::shared_ptr<_BindingPoster>>& list) {
+  // The first place of each terminal, found by sorting: n log n, one allocation.
+  std::vector<std::pair<const _BindingPoster*, std::size_t>> places;
+  places.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i] && list[i].get() != this) places.emplace_back(list[i].get(), i);
+  }
+  std::sort(places.begin(), places.end());
+  std::vector<bool> keep(list.size(), false);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i == 0 || places[i].first != places[i - 1].first) keep[places[i].second] = true;
+  }
   std::vector<std::weak_ptr<_BindingPoster>> next;
-  next.reserve(list.size());
-  std::unordered_set<const _BindingPoster*> seen;
-  seen.reserve(list.size());
-  for (const auto& poster : list) {
-    if (!poster || poster.get() == this) continue;
-    if (!seen.insert(poster.get()).second) continue;
-    next.push_back(poster);
+  next.reserve(places.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (keep[i]) next.push_back(list[i]);
   }
   friendPostersArr = std::move(next);
 }

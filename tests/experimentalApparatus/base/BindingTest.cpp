@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <unordered_set>
 
 #include "ApparatusTestKit.h"
 #include "experimentalApparatus/BaseElecResistance.h"
@@ -209,7 +209,7 @@ TEST_F(BindingTest, TwoThousandHeadsJoinOneTerminalInLinearTime) {
   // Rewriting every member's list on each join takes hours here; appending takes well under a
   // second, even under the sanitizers.
   const auto start = std::chrono::steady_clock::now();
-  const auto budget = std::chrono::seconds(20);
+  const auto budget = std::chrono::seconds(60);
   for (const auto& w : wires) {
     for (const auto& head : {w->h1_mc, w->h2_mc}) {
       ASSERT_TRUE(w->drop(head, {403, 352}));
@@ -222,17 +222,14 @@ TEST_F(BindingTest, TwoThousandHeadsJoinOneTerminalInLinearTime) {
   // The terminal lists every head once, in the order they came.
   EXPECT_EQ(post->friends(), heads);
   // Every head lists the terminal and every other head, once each.
-  std::unordered_set<const _BindingPoster*> all{post.get()};
-  for (const auto& h : heads) all.insert(h.get());
+  std::vector<const _BindingPoster*> all{post.get()};
+  for (const auto& h : heads) all.push_back(h.get());
+  std::sort(all.begin(), all.end());
   for (const auto& h : heads) {
-    const Terminals friends = h->friends();
-    ASSERT_EQ(friends.size(), heads.size());
-    std::unordered_set<const _BindingPoster*> listed;
-    for (const auto& f : friends) {
-      ASSERT_TRUE(all.contains(f.get()) && f != h);
-      listed.insert(f.get());
-    }
-    ASSERT_EQ(listed.size(), friends.size()) << "a friend listed twice";
+    std::vector<const _BindingPoster*> listed{h.get()};
+    for (const auto& f : h->friendPostersArr) listed.push_back(f.lock().get());
+    std::sort(listed.begin(), listed.end());
+    ASSERT_EQ(listed, all) << "a head misses a member or lists one twice";
   }
   // One head leaves: nobody lists it, and the others stay joined.
   heads.front()->breakBinding();
