@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineF>
+#include <functional>
 #include <QPointF>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,8 +23,10 @@
 #include "experimentalApparatus/Electricity/ElecResistance.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 #include "experimentalApparatus/_BindingPoster.h"
+#include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "physics/AppStr.h"
 #include "physics/Locale.h"
+#include "physics/PhysicsFacade.h"
 #include "physics/command/AddEquipmentToShellCommand.h"
 #include "physics/command/AlertViewCommand.h"
 #include "physics/command/OpenExperimentCommand.h"
@@ -82,6 +86,7 @@ class LabBench : public ::testing::Test {
  protected:
   void SetUp() override {
     Facade::reset();
+    physics::core::MagCore::resetForTests();
     platform::anim::Juggler::main().purge();
     clock = std::make_shared<platform::anim::ManualClock>(100000);
     platform::anim::Clock::setCurrent(clock);
@@ -89,6 +94,7 @@ class LabBench : public ::testing::Test {
     ASSERT_TRUE(storage.isValid());
     platform::io::AppPaths::setStorageDir(storage.path());
     manager = physics::manager::RManagerImpl::create();
+    manager->loadNowForTests();
     physics::manager::RManager::setInstanceForTests(manager);
     physics::Locale::resetForTests();
     AppStr::H = 1536;
@@ -100,16 +106,10 @@ class LabBench : public ::testing::Test {
     physics::command::AlertViewCommand::clearPromptTexts();
     platform::device::UncaughtErrors::setHandler([this](const QString& text) { uncaught << text; });
 
-    Facade& facade = Facade::getInstance();
+    // The application's facade, with its whole command table.
+    Facade& facade = physics::PhysicsFacade::getInstance();
     proxy = std::make_shared<physics::model::PhysicsDataProxy>();
     facade.registerProxy(proxy);
-    facade.registerCommand<physics::command::UndoRestoreCommand>(AppStr::UNDO_RESTORE_COMMAND);
-    facade.registerCommand<physics::command::AddEquipmentToShellCommand>(
-        AppStr::ADD_EQUIPMENT_TO_EQUIPMENT_SHELL);
-    facade.registerCommand<physics::command::SaveExperimentCommand>(
-        AppStr::SAVE_EXPERIMENT_COMMAND);
-    facade.registerCommand<physics::command::OpenExperimentCommand>(
-        AppStr::OPEN_EXPERIMENT_COMMAND);
 
     stage = std::make_shared<platform::display::Stage>(2048, 1536);
     root = std::make_shared<CircuitRoot>();
@@ -123,6 +123,7 @@ class LabBench : public ::testing::Test {
     stage->cancelTouches();
     root->removeChildren();
     Facade::reset();
+    physics::core::MagCore::resetForTests();
     platform::anim::Juggler::main().purge();
     physics::manager::RManager::setInstanceForTests(nullptr);
     platform::device::UncaughtErrors::setHandler({});
@@ -237,14 +238,15 @@ class LabBench : public ::testing::Test {
     }
     return out;
   }
-  // The bench's records without the wires' ropes (which settle on their own after a restore).
-  QVariantList state() const {
-    QVariantList out;
+  // The bench's records by apparatus id, without the wires' ropes (which settle on their own
+  // after a restore).
+  QVariantMap state() const {
+    QVariantMap out;
     for (const QVariant& entry :
          physics::data::BenchSnapshot::records(QVariant(bench->getEquipmentShellDataArray()))) {
       QVariantMap record = entry.toMap();
       record.remove(QStringLiteral("lineShapeArray"));
-      out << record;
+      out.insert(record.value(QStringLiteral("uid")).toString(), record);
     }
     return out;
   }
