@@ -10,6 +10,7 @@
 #include "physics/data/UserData.h"
 #include "physics/mediator/BodyMediator.h"
 #include "physics/model/PhysicsDataProxy.h"
+#include "physics/view/alert/AlertIconAssets.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 
@@ -61,7 +62,8 @@ void SaveExperimentCommand::execute(const platform::mvc::Notification& note) {
                             [](const platform::io::File::WriteResult& result) {
                               if (result) return;
                               AlertViewCommand::popUpPrompts(
-                                  Locale::getInstance().getProperty(SAVE_FAILED_KEY));
+                                  Locale::getInstance().getProperty(SAVE_FAILED_KEY), 1000,
+                                  view::alert::AlertIconAssets::failureFace());
                             });
 }
 

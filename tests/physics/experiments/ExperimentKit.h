@@ -103,7 +103,7 @@ class LabBench : public ::testing::Test {
     physics::data::UserData::setInstance(nullptr);
     physics::data::UserData::isLogin = true;
     physics::data::UserData::getInstance()->setUserid(7);
-    physics::command::AlertViewCommand::clearPromptTexts();
+    physics::command::AlertViewCommand::resetForTests();
     platform::device::UncaughtErrors::setHandler([this](const QString& text) { uncaught << text; });
 
     // The application's facade, with its whole command table.
