@@ -204,8 +204,7 @@ TEST_F(SavedExperimentEndToEndTest, APupilSavesALitCircuitAndOpensItAfterARestar
   saver->titleInputText()->setText(QStringLiteral("小灯泡亮了"));
   saver->contextInputText()->setText(QStringLiteral("一节干电池和一个小灯泡"));
   savePicture(QStringLiteral("save-experiment-popup"));
-  tap(saver->leftButton()->localToGlobal(
-      QPointF(saver->leftButton()->width() / 2, saver->leftButton()->height() / 2)));
+  tap(saver->leftButton()->getBounds(nullptr).center());
   wait(0.5);
   EXPECT_FALSE(saver->stage());
   const QString id = physics::data::ExperimentData::NAME();
@@ -241,7 +240,7 @@ TEST_F(SavedExperimentEndToEndTest, APupilSavesALitCircuitAndOpensItAfterARestar
   savePicture(QStringLiteral("saved-experiments"));
 
   const auto picture = rows[1]->thumbnail();
-  tap(picture->localToGlobal(QPointF(picture->width() / 2, picture->height() / 2)));
+  tap(picture->getBounds(nullptr).center());
   wait(1.0);
   EXPECT_FALSE(list->stage());
   EXPECT_EQ(physics::data::ExperimentData::NAME(), id);
