@@ -95,8 +95,8 @@ QVariantList pattern(Scene& s) {
   lamp->setPosition(200, 20);
   const auto post = [](const std::shared_ptr<physics::view::EquipmentShell>& shell,
                        const char* name) {
-    const auto a = std::dynamic_pointer_cast<experimentalApparatus::BASEElectricity>(
-        shell->apparatus());
+    const auto a =
+        std::dynamic_pointer_cast<experimentalApparatus::BASEElectricity>(shell->apparatus());
     return *a->terminalOf(QLatin1String(name))->stagePosition();
   };
   QVariantList out{cell->getData(), lamp->getData()};
@@ -130,7 +130,8 @@ void run(Scene& s, const QVariantList& unit, int parts) {
   s.bench->updateEquipmentContainer(bench);
   facade.sendNotification(AppStr::UNDO_RESTORE_COMMAND, QVariant(bench), AppStr::SAVE_RESTORE_UNDO);
   facade.sendNotification(AppStr::UNDO_RESTORE_COMMAND,
-                          QVariant(s.bench->getEquipmentShellDataArray()), AppStr::SAVE_RESTORE_UNDO);
+                          QVariant(s.bench->getEquipmentShellDataArray()),
+                          AppStr::SAVE_RESTORE_UNDO);
   std::vector<double> undo;
   const int runs = parts > 100 ? 5 : 15;
   for (int i = 0; i < runs; ++i) {
@@ -174,14 +175,17 @@ void run(Scene& s, const QVariantList& unit, int parts) {
   // The rebuilt bench is wired: every head joined, every lamp lit.
   int joined = 0, heads = 0, lit = 0, lamps = 0;
   for (const auto& shell : s.bench->getEquipmentShellArray()) {
-    const auto a = std::dynamic_pointer_cast<experimentalApparatus::BASEElectricity>(shell->apparatus());
+    const auto a =
+        std::dynamic_pointer_cast<experimentalApparatus::BASEElectricity>(shell->apparatus());
     if (!a) continue;
     if (a->isWrie()) {
       for (const auto& t : a->bPsArr) {
         ++heads;
         joined += t->hasFriends() ? 1 : 0;
       }
-    } else if (const auto lamp = std::dynamic_pointer_cast<experimentalApparatus::Electricity::ElecLampAndHolder>(a)) {
+    } else if (const auto lamp =
+                   std::dynamic_pointer_cast<experimentalApparatus::Electricity::ElecLampAndHolder>(
+                       a)) {
       ++lamps;
       lit += lamp->brightnessFrame() > 0 ? 1 : 0;
     }

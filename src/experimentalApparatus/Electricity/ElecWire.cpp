@@ -1,4 +1,3 @@
-#include "physics/core/MagCore.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 
 #include <QColor>
@@ -12,6 +11,7 @@
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "physics/AppStr.h"
 #include "physics/TextureStr.h"
+#include "physics/core/MagCore.h"
 #include "physics/view/EquipmentShell.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/Juggler.h"
@@ -48,7 +48,6 @@ constexpr int kDotPictures = 5;
 // A restored wire settles on its own timer for a while, at the display rate.
 constexpr double kRestoreTick = 1.0 / 60.0;
 constexpr double kRestoreSettle = 0.5;
-
 
 const QString kH1 = QStringLiteral("h1_mc");
 const QString kH2 = QStringLiteral("h2_mc");

@@ -15,7 +15,8 @@ using data::ExperimentData;
 void OpenExperimentCommand::execute(const platform::mvc::Notification& note) {
   auto record = note.objectAs<ExperimentData>();
   if (!record) {
-    record = std::dynamic_pointer_cast<ExperimentData>(platform::data::AmfValue::object(note.body()));
+    record =
+        std::dynamic_pointer_cast<ExperimentData>(platform::data::AmfValue::object(note.body()));
   }
   const auto proxy =
       facade().retrieveProxyAs<model::PhysicsDataProxy>(model::PhysicsDataProxy::NAME);
@@ -26,7 +27,7 @@ void OpenExperimentCommand::execute(const platform::mvc::Notification& note) {
   // A later save overwrites this experiment's file; an id of another form names no file, so the
   // experiment is then saved as a new one.
   ExperimentData::setNAME(ExperimentData::isValidName(record->name()) ? record->name()
-                                                                       : ExperimentData::newName());
+                                                                      : ExperimentData::newName());
   sendNotification(AppStr::UPDATE_EQUIPMENT_CONTAINER_NOTIFICATION,
                    record->equipmentShellDataArray());
 }

@@ -105,8 +105,7 @@ std::shared_ptr<ExperimentData> PhysicsDataProxy::decode(const QByteArray& bytes
   return out;
 }
 
-File::WriteResult PhysicsDataProxy::writeExperimentData(const ExperimentData& record,
-                                                        int userId) {
+File::WriteResult PhysicsDataProxy::writeExperimentData(const ExperimentData& record, int userId) {
   const auto path = experimentFile(userId, record.name());
   if (!path) return failure(QStringLiteral("no file can be named after \"%1\"").arg(record.name()));
   const auto bytes = encode(record);
@@ -114,9 +113,8 @@ File::WriteResult PhysicsDataProxy::writeExperimentData(const ExperimentData& re
   return File::writeAtomic(*path, bytes.bytes);
 }
 
-void PhysicsDataProxy::saveExperimentData(
-    std::shared_ptr<ExperimentData> record, int userId,
-    std::function<void(const File::WriteResult&)> done) {
+void PhysicsDataProxy::saveExperimentData(std::shared_ptr<ExperimentData> record, int userId,
+                                          std::function<void(const File::WriteResult&)> done) {
   if (!record) return;
   platform::anim::Juggler::main().delayCall(alive_, 0.010, [record, userId, done] {
     const auto result = writeExperimentData(*record, userId);

@@ -27,14 +27,14 @@
 #include "physics/view/EquipmentToolView.h"
 #include "physics/view/SettingToolView.h"
 #include "platform/anim/Juggler.h"
+#include "platform/data/AmfObject.h"
 #include "platform/device/UncaughtErrors.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
-#include "platform/data/AmfObject.h"
-#include "platform/display/Stage.h"
 #include "simulation/ICircuitRoot.h"
 #include "simulation/ICircuitService.h"
 
@@ -274,8 +274,8 @@ void BodyView::equipmentRemoveChildren() {
 
 std::shared_ptr<simulation::ICircuitService> BodyView::circuit() const {
   const auto stage = this->stage();
-  const auto root = stage ? std::dynamic_pointer_cast<simulation::ICircuitRoot>(stage->getChildAt(0))
-                          : nullptr;
+  const auto root =
+      stage ? std::dynamic_pointer_cast<simulation::ICircuitRoot>(stage->getChildAt(0)) : nullptr;
   return root ? root->VDR_elec() : nullptr;
 }
 

@@ -14,10 +14,10 @@
 #include "platform/controls/TextInput.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
 #include "platform/io/AppPaths.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundEffects.h"
-#include "platform/display/Touch.h"
 #include "support/LayeredScene.h"
 #include "support/NotificationRecorder.h"
 
@@ -44,7 +44,8 @@ class ExperimentPopupsTest : public testsupport::LayeredSceneTest {
     UserData::getInstance()->userid = 7;
     // The delete sound, as start-up stores it, played silently.
     platform::sound::SoundEffects::instance().setForceSilent(true);
-    auto loaded = platform::sound::Sound::load(QStringLiteral(LAB_APP_DIR "/sounds/delete_sound.mp3"));
+    auto loaded =
+        platform::sound::Sound::load(QStringLiteral(LAB_APP_DIR "/sounds/delete_sound.mp3"));
     ASSERT_TRUE(loaded.sound) << loaded.error.toStdString();
     resources->addSound(physics::SoundStr::DELETE_SOUND, loaded.sound);
     auto& facade = physics::PhysicsFacade::getInstance();
@@ -176,7 +177,8 @@ TEST_F(ExperimentPopupsTest, TheSavePopupIsFilledFromTheCurrentExperimentWhenSho
 }
 
 TEST_F(ExperimentPopupsTest, TheListShowsTheNewestFirstOrSaysWhyItIsEmpty) {
-  const QString nothing = physics::Locale::getInstance().getProperty("you_have_not_saved_experiments");
+  const QString nothing =
+      physics::Locale::getInstance().getProperty("you_have_not_saved_experiments");
   auto list = shownList();
   EXPECT_TRUE(list->rows().empty());
   EXPECT_EQ(list->messageText(), nothing);

@@ -41,8 +41,8 @@ TEST(ExperimentRecordTest, ARecordRoundTripsThroughItsBytes) {
   record.setBitmapDataByteArray(pixels);
   record.setBitmapWidth(2);
   record.setBitmapHeight(1);
-  const QVariantMap cell{{"classType", kPackage + "DryBattery"}, {"x", 330.5}, {"y", 12},
-                         {"numerical", QVariant()}};
+  const QVariantMap cell{
+      {"classType", kPackage + "DryBattery"}, {"x", 330.5}, {"y", 12}, {"numerical", QVariant()}};
   const QVariantMap wire{{"classType", kPackage + "ElecWire"},
                          {"lineShapeArray", QVariantList{QVariant(), QVariantMap{{"x", 1.5}}}}};
   const QVariant bench = BenchSnapshot::store(QVariantList{cell, wire});
@@ -66,8 +66,7 @@ TEST(ExperimentRecordTest, ARecordRoundTripsThroughItsBytes) {
   EXPECT_EQ(back->bitmapDataByteArray(), pixels);
   EXPECT_EQ(back->bitmapWidth(), 2);
   EXPECT_EQ(back->bitmapHeight(), 1);
-  EXPECT_EQ(BenchSnapshot::records(back->equipmentShellDataArray()),
-            BenchSnapshot::records(bench));
+  EXPECT_EQ(BenchSnapshot::records(back->equipmentShellDataArray()), BenchSnapshot::records(bench));
   ASSERT_EQ(back->undoArray().size(), 2);
   EXPECT_EQ(BenchSnapshot::records(back->undoArray().first()), (QVariantList{cell}));
   EXPECT_EQ(BenchSnapshot::records(back->undoArray().last()), BenchSnapshot::records(bench));
@@ -129,7 +128,7 @@ TEST(ExperimentRecordTest, NamesPathsAndThumbnailsAreChecked) {
     int height;
     qsizetype bytes;
     bool fits;
-  } thumbs[] = {{2, 1, 8, true},   {2, 1, 7, false}, {2, 1, 12, false}, {0, 0, 0, false},
+  } thumbs[] = {{2, 1, 8, true},    {2, 1, 7, false}, {2, 1, 12, false},      {0, 0, 0, false},
                 {-2, -1, 8, false}, {1, 0, 0, false}, {5000, 1, 20000, false}};
   for (const Thumb& t : thumbs) {
     const QByteArray pixels(t.bytes, '\x7F');
@@ -243,8 +242,8 @@ TEST_F(SaveOpenTest, OpeningRestoresTheBenchBothStacksAndTheId) {
   EXPECT_NE(ExperimentData::NAME(), id);
   const auto records = listed();
   ASSERT_EQ(records.size(), 1u);
-  Facade::getInstance().sendNotification(platform::mvc::Notification::withObject(
-      AppStr::OPEN_EXPERIMENT_COMMAND, records.front()));
+  Facade::getInstance().sendNotification(
+      platform::mvc::Notification::withObject(AppStr::OPEN_EXPERIMENT_COMMAND, records.front()));
   wait(0.5);
   EXPECT_EQ(ExperimentData::NAME(), id);
   EXPECT_EQ(proxy->undoArray.size(), undoDepth);
@@ -272,13 +271,13 @@ TEST_F(SaveOpenTest, UnreadableAndForeignFilesAreLeftOutOfTheList) {
   save("good");
   const QString folder = folderOf(7);
   ASSERT_TRUE(platform::io::File::writeAtomic(folder + "/300.noteVO", "not a record"));
-  ASSERT_TRUE(platform::io::File::writeAtomic(folder + "/abc.noteVO",
-                                              *platform::io::File::readBytes(folder + "/200.noteVO")));
+  ASSERT_TRUE(platform::io::File::writeAtomic(
+      folder + "/abc.noteVO", *platform::io::File::readBytes(folder + "/200.noteVO")));
   ASSERT_TRUE(platform::io::File::writeAtomic(folder + "/400.txt", "x"));
   ASSERT_TRUE(QDir(folder).mkdir("500.noteVO"));
   // A copy of a good file under another id: the id is the file's name, not what it holds.
-  ASSERT_TRUE(platform::io::File::writeAtomic(folder + "/100.noteVO",
-                                              *platform::io::File::readBytes(folder + "/200.noteVO")));
+  ASSERT_TRUE(platform::io::File::writeAtomic(
+      folder + "/100.noteVO", *platform::io::File::readBytes(folder + "/200.noteVO")));
   const auto records = listed();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0]->name(), "100");
@@ -333,12 +332,11 @@ TEST_F(SaveOpenTest, AThumbnailIsKeptOnlyWhenItsSizeAndPixelsAgree) {
   int n = 0;
   for (const Case& c : cases) {
     ExperimentData::setNAME(QString::number(++n));
-    Facade::getInstance().sendNotification(
-        AppStr::SAVE_EXPERIMENT_COMMAND,
-        QVariantMap{{"titleString", "t"},
-                    {"bitmapDataByteArray", pixels},
-                    {"bitmapWidth", c.width},
-                    {"bitmapHeight", c.height}});
+    Facade::getInstance().sendNotification(AppStr::SAVE_EXPERIMENT_COMMAND,
+                                           QVariantMap{{"titleString", "t"},
+                                                       {"bitmapDataByteArray", pixels},
+                                                       {"bitmapWidth", c.width},
+                                                       {"bitmapHeight", c.height}});
     wait(0.05);
     const auto record = proxy->getExperimentData(7, QString::number(n));
     ASSERT_NE(record, nullptr);

@@ -8,11 +8,11 @@
 
 #include <QDir>
 #include <QLineF>
-#include <functional>
 #include <QPointF>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -64,8 +64,8 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 
 namespace experimentkit {
 
-using experimentalApparatus::BASEElectricity;
 using experimentalApparatus::_BindingPoster;
+using experimentalApparatus::BASEElectricity;
 using namespace experimentalApparatus::Electricity;
 using physics::AppStr;
 using physics::data::ExperimentData;

@@ -98,8 +98,8 @@ TEST_F(RebuildTest, HeadsFreedOrLeftJoinedByADeleteComeBackAsTheyWere) {
   for (const QStringList& j : junctions()) {
     EXPECT_FALSE(j.join(',').contains(resistor->uid)) << j.join(',').toStdString();
     EXPECT_FALSE(j.join(',').contains(other->uid)) << j.join(',').toStdString();
-    headsJoined = headsJoined || (j.size() == 2 && j.join(',').contains(w1->uid) &&
-                                  j.join(',').contains(w3->uid));
+    headsJoined = headsJoined ||
+                  (j.size() == 2 && j.join(',').contains(w1->uid) && j.join(',').contains(w3->uid));
   }
   EXPECT_TRUE(headsJoined);
   expectSameBench(
@@ -131,8 +131,8 @@ TEST_F(RebuildTest, EditingAnOptionNeverRewritesAnOlderSnapshot) {
   // The panel replaces the first option in place and applies it.
   shell->setNumericalItem(0, {QStringLiteral("33Ω"), {33}});
   shell->setDeassignData({33});
-  Facade::getInstance().sendNotification(platform::mvc::Notification::withObject(
-      AppStr::EQUIPMENT_PROPERTY_CHANGE, shell));
+  Facade::getInstance().sendNotification(
+      platform::mvc::Notification::withObject(AppStr::EQUIPMENT_PROPERTY_CHANGE, shell));
   ASSERT_EQ(proxy->undoArray.size(), 2);
   undo();
   const auto back = all<ElecResistance>();

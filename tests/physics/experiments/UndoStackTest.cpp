@@ -36,8 +36,8 @@ class Listener : public platform::mvc::Mediator {
   QStringList listNotificationInterests() const override { return {AppStr::REDO_UNDO_DATE_UPDATE}; }
   void handleNotification(const platform::mvc::Notification& note) override {
     const QVariantList records = BenchSnapshot::records(note.body());
-    shown.push_back({records.isEmpty() ? 0 : records.first().toMap().value("n").toInt(),
-                     note.type()});
+    shown.push_back(
+        {records.isEmpty() ? 0 : records.first().toMap().value("n").toInt(), note.type()});
   }
   std::vector<Shown> shown;
 };
@@ -182,8 +182,8 @@ TEST_F(UndoStackTest, APushedSnapshotIsACopyOfTheLiveOptionList) {
   options->items[0] = {"7Ω", {7}};
   options->index = 1;
   const QVariantList stored = BenchSnapshot::records(proxy->undoArray.last());
-  const auto back = experimentalApparatus::NumericalList::fromVariant(
-      stored.first().toMap().value("numerical"));
+  const auto back =
+      experimentalApparatus::NumericalList::fromVariant(stored.first().toMap().value("numerical"));
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->items.first().label, "5Ω");
   EXPECT_EQ(back->index, 0);

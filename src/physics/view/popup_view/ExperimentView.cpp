@@ -70,22 +70,22 @@ ExperimentView::ExperimentView(std::shared_ptr<data::ExperimentData> record)
   const double pictureTop = kInset * 2 + kTitleHeight;
   double pictureH = kNoPictureHeight;
   // Only a picture whose pixels agree with its size is rebuilt.
-  const QImage picture =
-      experimentData ? data::ExperimentData::imageOf(experimentData->bitmapDataByteArray(),
-                                                     experimentData->bitmapWidth(),
-                                                     experimentData->bitmapHeight())
-                     : QImage();
+  const QImage picture = experimentData
+                             ? data::ExperimentData::imageOf(experimentData->bitmapDataByteArray(),
+                                                             experimentData->bitmapWidth(),
+                                                             experimentData->bitmapHeight())
+                             : QImage();
   if (!picture.isNull()) {
     pictureH = THUMBNAIL_WIDTH * picture.height() / picture.width();
   }
-  auto backdrop = std::make_shared<platform::display::Quad>(
-      THUMBNAIL_WIDTH + 2 * kBackdropMargin, pictureH + 2 * kBackdropMargin,
-      QColor(255, 255, 255, 128));
+  auto backdrop = std::make_shared<platform::display::Quad>(THUMBNAIL_WIDTH + 2 * kBackdropMargin,
+                                                            pictureH + 2 * kBackdropMargin,
+                                                            QColor(255, 255, 255, 128));
   backdrop->setPosition(kInset, pictureTop);
   addChild(backdrop);
   if (!picture.isNull()) {
-    thumbnail_ = std::make_shared<platform::display::Image>(
-        platform::display::Texture::fromImage(picture));
+    thumbnail_ =
+        std::make_shared<platform::display::Image>(platform::display::Texture::fromImage(picture));
     thumbnail_->setName(QStringLiteral("tesmarolimage"));
     thumbnail_->setWidth(THUMBNAIL_WIDTH);
     thumbnail_->setHeight(pictureH);
@@ -95,8 +95,7 @@ ExperimentView::ExperimentView(std::shared_ptr<data::ExperimentData> record)
 
   const double textX = kInset + THUMBNAIL_WIDTH + 2 * kBackdropMargin + kInset * 2;
   contentTextField = std::make_shared<TextField>(WIDTH - textX - kInset, pictureH, content,
-                                                 QStringLiteral("Verdana"), 30.0,
-                                                 QColor(0xD5DAE0));
+                                                 QStringLiteral("Verdana"), 30.0, QColor(0xD5DAE0));
   contentTextField->setWordWrap(true);
   contentTextField->setPosition(textX, pictureTop + kBackdropMargin);
   contentTextField->setTouchable(false);
@@ -157,10 +156,10 @@ void ExperimentView::open() {
   facade.sendNotification(
       platform::mvc::Notification::withObject(AppStr::OPEN_EXPERIMENT_COMMAND, experimentData));
   if (onOpened) onOpened();
-  facade.sendNotification(AppStr::SEND_UMENG,
-                          QVariantMap{{QStringLiteral("command"), QStringLiteral("btnclick_elec2")},
-                                      {QStringLiteral("label"),
-                                       QStringLiteral("我的实验_list_click")}});
+  facade.sendNotification(
+      AppStr::SEND_UMENG,
+      QVariantMap{{QStringLiteral("command"), QStringLiteral("btnclick_elec2")},
+                  {QStringLiteral("label"), QStringLiteral("我的实验_list_click")}});
 }
 
 void ExperimentView::remove() {
@@ -172,7 +171,8 @@ void ExperimentView::remove() {
   // The file goes at the tap: closing the list during the animation cannot keep it.
   const auto proxy = platform::mvc::Facade::getInstance().retrieveProxyAs<model::PhysicsDataProxy>(
       model::PhysicsDataProxy::NAME);
-  if (proxy) proxy->deleteExperimentData(experimentData->name(), data::UserData::getInstance()->userid);
+  if (proxy)
+    proxy->deleteExperimentData(experimentData->name(), data::UserData::getInstance()->userid);
   // Shrink about the lower right corner and fade out.
   const double w = width();
   const double h = height();

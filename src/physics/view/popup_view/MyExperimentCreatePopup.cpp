@@ -63,8 +63,7 @@ QString MyExperimentCreatePopup::dayText(const QDate& day) {
 
 QVariantMap MyExperimentCreatePopup::saveRequest(const QString& title, const QString& content,
                                                  const QDate& day, const QImage& thumbnail) {
-  const QString digits =
-      QStringLiteral("%1%2%3").arg(day.year()).arg(day.month()).arg(day.day());
+  const QString digits = QStringLiteral("%1%2%3").arg(day.year()).arg(day.month()).arg(day.day());
   QVariantMap request{
       {QStringLiteral("dateString"), dayText(day)},
       {QStringLiteral("titleString"),
@@ -75,7 +74,8 @@ QVariantMap MyExperimentCreatePopup::saveRequest(const QString& title, const QSt
                          : content},
   };
   if (!thumbnail.isNull()) {
-    request.insert(QStringLiteral("bitmapDataByteArray"), data::ExperimentData::pixelsOf(thumbnail));
+    request.insert(QStringLiteral("bitmapDataByteArray"),
+                   data::ExperimentData::pixelsOf(thumbnail));
     request.insert(QStringLiteral("bitmapWidth"), thumbnail.width());
     request.insert(QStringLiteral("bitmapHeight"), thumbnail.height());
   }
@@ -104,7 +104,8 @@ void MyExperimentCreatePopup::ensureContent() {
   };
   titleInput_ = std::make_shared<TextInput>();
   titleInput_->setMaxChars(TITLE_MAX_CHARS);
-  titleInput_->setPrompt(getLocaleString(QStringLiteral("please_enter_the_title_of_the_experiment")));
+  titleInput_->setPrompt(
+      getLocaleString(QStringLiteral("please_enter_the_title_of_the_experiment")));
   titleInput_->setBackgroundSkin(box(kTitleInputHeight));
   titleInput_->setTextFormat(format(kInputFontSize, QColor(0xF2F4F7)));
   titleInput_->setPromptFormat(format(kInputFontSize, QColor(0x8A93A0)));
@@ -137,9 +138,9 @@ void MyExperimentCreatePopup::ensureContent() {
   thumbnailBackdrop_->setPosition(kMargin, pictureTop);
   body->addContent(thumbnailBackdrop_);
 
-  dateLabel_ = std::make_shared<TextField>(width - pictureW - 3 * kBackdropMargin - kGap, 60.0,
-                                           QString(), QStringLiteral("Verdana"), 34.0,
-                                           QColor(0xC8CED6));
+  dateLabel_ =
+      std::make_shared<TextField>(width - pictureW - 3 * kBackdropMargin - kGap, 60.0, QString(),
+                                  QStringLiteral("Verdana"), 34.0, QColor(0xC8CED6));
   dateLabel_->setPosition(kMargin + pictureW + 2 * kBackdropMargin + kGap, pictureTop);
   dateLabel_->setTouchable(false);
   body->addContent(dateLabel_);
@@ -200,8 +201,9 @@ void MyExperimentCreatePopup::saveButtonTriggered() {
     facade.sendNotification(AppStr::NOT_LOGIN_NOTIFICATION);
     return;
   }
-  facade.sendNotification(AppStr::SAVE_EXPERIMENT_COMMAND,
-                          saveRequest(titleInput_->text(), contentInput_->text(), day_, thumbnail_));
+  facade.sendNotification(
+      AppStr::SAVE_EXPERIMENT_COMMAND,
+      saveRequest(titleInput_->text(), contentInput_->text(), day_, thumbnail_));
   removeFromDisplayList();
   titleInput_->setText({});
   contentInput_->setText({});

@@ -54,9 +54,10 @@ void MyExperimentPopup::nologinView(const QString& text) {
   ensureContent();
   clearBody();
   const auto& body = bodyScrollContainer();
-  message_ = std::make_shared<TextField>(body->viewPortWidth() > 0 ? body->viewPortWidth() : body->width(),
-                                         body->viewPortHeight() > 0 ? body->viewPortHeight() : body->height(), text,
-                                         QStringLiteral("Verdana"), 56.0, QColor(Qt::white));
+  message_ = std::make_shared<TextField>(
+      body->viewPortWidth() > 0 ? body->viewPortWidth() : body->width(),
+      body->viewPortHeight() > 0 ? body->viewPortHeight() : body->height(), text,
+      QStringLiteral("Verdana"), 56.0, QColor(Qt::white));
   message_->setBold(true);
   message_->setHAlign(platform::display::HAlign::Center);
   message_->setVAlign(platform::display::VAlign::Center);
