@@ -16,7 +16,7 @@ void ExperimentCreatePopUpAddToStageCommand::execute(const platform::mvc::Notifi
       facade().retrieveProxyAs<model::PhysicsDataProxy>(model::PhysicsDataProxy::NAME);
   if (!popup || !proxy) return;
   // Without a signed-in user the folder of user 0 is read, which holds nothing.
-  const int user = data::UserData::isLogin ? data::UserData::getInstance()->userid : 0;
+  const int user = data::UserData::isLogin ? data::UserData::getInstance()->userid() : 0;
   const auto saved = proxy->getExperimentData(user, data::ExperimentData::NAME());
   // An experiment saved or opened before offers its texts again.
   popup->titleInputText()->setText(saved ? saved->title() : QString());

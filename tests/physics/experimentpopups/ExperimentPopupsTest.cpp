@@ -41,7 +41,7 @@ class ExperimentPopupsTest : public testsupport::LayeredSceneTest {
     ExperimentData::resetForTests();
     UserData::setInstance(nullptr);
     UserData::isLogin = true;
-    UserData::getInstance()->userid = 7;
+    UserData::getInstance()->setUserid(7);
     // The delete sound, as start-up stores it, played silently.
     platform::sound::SoundEffects::instance().setForceSilent(true);
     auto loaded =

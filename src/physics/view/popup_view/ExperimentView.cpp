@@ -172,7 +172,7 @@ void ExperimentView::remove() {
   const auto proxy = platform::mvc::Facade::getInstance().retrieveProxyAs<model::PhysicsDataProxy>(
       model::PhysicsDataProxy::NAME);
   if (proxy)
-    proxy->deleteExperimentData(experimentData->name(), data::UserData::getInstance()->userid);
+    proxy->deleteExperimentData(experimentData->name(), data::UserData::getInstance()->userid());
   // Shrink about the lower right corner and fade out.
   const double w = width();
   const double h = height();

@@ -74,7 +74,7 @@ void MyExperimentPopup::loginView() {
   }
   const auto proxy = platform::mvc::Facade::getInstance().retrieveProxyAs<model::PhysicsDataProxy>(
       model::PhysicsDataProxy::NAME);
-  const auto records = proxy ? proxy->getExperimentDataVector(data::UserData::getInstance()->userid)
+  const auto records = proxy ? proxy->getExperimentDataVector(data::UserData::getInstance()->userid())
                              : std::vector<std::shared_ptr<data::ExperimentData>>{};
   if (records.empty()) {
     nologinView(getLocaleString(QStringLiteral("you_have_not_saved_experiments")));
