@@ -19,6 +19,7 @@
 #include "physics/SceneMain.h"
 #include "physics/base/BaseButton.h"
 #include "physics/data/ExperimentData.h"
+#include "physics/mediator/PopupViewMediator.h"
 #include "physics/mediator/SceneMainMediator.h"
 #include "physics/model/PhysicsDataProxy.h"
 #include "physics/model/UserDataProxy.h"
@@ -158,6 +159,11 @@ class SavedExperimentEndToEndTest : public startuptest::StartUpTest {
     }
     return n;
   }
+  static std::shared_ptr<physics::mediator::PopupViewMediator> router() {
+    return physics::PhysicsFacade::getInstance()
+        .retrieveMediatorAs<physics::mediator::PopupViewMediator>(
+            physics::mediator::PopupViewMediator::NAME);
+  }
   QString savePicture(const QString& name) {
     const QString dir = QStringLiteral(LAB_APP_DIR) + QStringLiteral("/test-pictures");
     QDir().mkpath(dir);
@@ -195,11 +201,12 @@ TEST_F(SavedExperimentEndToEndTest, APupilSavesALitCircuitAndOpensItAfterARestar
   EXPECT_EQ(joinedHeads(), 4);
   EXPECT_EQ(all<ElecLampAndHolder>().front()->brightnessFrame(), lit);
 
-  // The save popup: a picture of the bench, a title, the save button.
-  auto saver = PopupViewAbstract::create<MyExperimentCreatePopup>();
-  saver->cameraButtonTriggered();
-  saver->addToDisplayList(true);
+  // The tool bar's save button: the save popup with a picture of the bench; a title, save.
+  send(physics::mediator::PopupViewMediator::NOTES_BUTTON);
   wait(0.6);
+  auto saver = router()->myExperimentCreatePopup();
+  ASSERT_NE(saver, nullptr);
+  ASSERT_TRUE(saver->stage());
   EXPECT_FALSE(saver->thumbnail().isNull());
   saver->titleInputText()->setText(QStringLiteral("小灯泡亮了"));
   saver->contextInputText()->setText(QStringLiteral("一节干电池和一个小灯泡"));
@@ -215,10 +222,11 @@ TEST_F(SavedExperimentEndToEndTest, APupilSavesALitCircuitAndOpensItAfterARestar
   // A second, empty experiment so the list has two rows.
   send(physics::AppStr::NEW_PROJECT_NOTIFICATION);
   drop<DryBattery>("DryBattery", {700, 800});
-  saver = PopupViewAbstract::create<MyExperimentCreatePopup>();
-  saver->cameraButtonTriggered();
-  saver->addToDisplayList(true);
-  saver->saveButtonTriggered();
+  send(physics::mediator::PopupViewMediator::NOTES_BUTTON);
+  wait(0.6);
+  saver = router()->myExperimentCreatePopup();
+  EXPECT_TRUE(saver->titleInputText()->text().isEmpty());  // a new experiment
+  tap(saver->leftButton()->getBounds(nullptr).center());
   wait(0.5);
   saver.reset();
 
@@ -226,10 +234,11 @@ TEST_F(SavedExperimentEndToEndTest, APupilSavesALitCircuitAndOpensItAfterARestar
   start();
   EXPECT_TRUE(bench_->getEquipmentShellArray().empty());
 
-  auto list = PopupViewAbstract::create<MyExperimentPopup>();
-  list->loginView();
-  list->addToDisplayList(true);
+  // The tool bar's files button.
+  send(physics::mediator::PopupViewMediator::LOCAL_EXPERIMENT_FILE_BUTTON);
   wait(0.6);
+  const auto list = router()->myExperimentPopup();
+  ASSERT_NE(list, nullptr);
   const auto rows = list->rows();
   ASSERT_EQ(rows.size(), 2u);
   // The newest first.
