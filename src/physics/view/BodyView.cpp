@@ -288,10 +288,10 @@ BodyView::Snapshot BodyView::getEquipmentShellDataArray() const {
 }
 
 void BodyView::updateEquipmentContainer(const Snapshot& snapshot) {
-  updateEquipmentContainer(QVariant(snapshot));
+  rebuild(QVariant(snapshot));
 }
 
-void BodyView::updateEquipmentContainer(const QVariant& snapshot) {
+void BodyView::rebuild(const QVariant& snapshot) {
   // One solve of the whole bench at the end, never one per record of a half-built bench (which
   // costs the square of the parts and can burn a lamp that the whole circuit would not).
   const simulation::PassHold hold(circuit());

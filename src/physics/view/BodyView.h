@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointF>
+#include <QVariant>
+#include <concepts>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -96,7 +98,12 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   // Rebuilds the bench from a snapshot (plain or stored; none empties it): every other
   // apparatus placed first, then their states, then the wires on top, their bound heads joined
   // again by position. The circuit is solved once, when the bench is whole.
-  void updateEquipmentContainer(const QVariant& snapshot);
+  // (A template, so that a braced list of records always means a plain snapshot.)
+  template <class V>
+    requires std::same_as<V, QVariant>
+  void updateEquipmentContainer(const V& snapshot) {
+    rebuild(snapshot);
+  }
   void updateEquipmentContainer(const Snapshot& snapshot);
   // Deletes the shell given, or the shell around the apparatus given, when it is on the bench.
   void deleteEquipment(const std::shared_ptr<platform::display::DisplayObject>& target,
@@ -126,6 +133,7 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   void toTop(const std::shared_ptr<platform::display::DisplayObject>& shell);
   void holdInDragArea(EquipmentShell& shell) const;
   void pushUndoSnapshot() const;
+  void rebuild(const QVariant& snapshot);
   // The circuit engine of the display root this bench stands under; none off the stage.
   std::shared_ptr<simulation::ICircuitService> circuit() const;
   static void playEffect(const std::shared_ptr<media::KVSound>& sound);
