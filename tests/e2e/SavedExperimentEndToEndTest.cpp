@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "LabEndToEnd.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
@@ -44,93 +45,22 @@ using physics::view::popup_view::MyExperimentCreatePopup;
 using physics::view::popup_view::MyExperimentPopup;
 using physics::view::popup_view::PopupViewAbstract;
 
-const QString kPackage = QStringLiteral("experimentalApparatus.Electricity::");
-
-class SavedExperimentEndToEndTest : public startuptest::StartUpTest {
+class SavedExperimentEndToEndTest : public e2e::LabEndToEndTest {
  protected:
   void SetUp() override {
-    startuptest::StartUpTest::SetUp();
     ASSERT_TRUE(storage_.isValid());
-    start();
-  }
-  void TearDown() override {
-    stop();
-    startuptest::StartUpTest::TearDown();
-  }
-
-  // Starts the lab as the window does; the storage folder outlives each run.
-  void start() {
+    e2e::LabEndToEndTest::SetUp();
     platform::io::AppPaths::setStorageDir(storage_.path());
-    clock_ = std::make_shared<platform::anim::ManualClock>(100000);
-    platform::anim::Clock::setCurrent(clock_);
-    stage_ = std::make_shared<platform::display::Stage>(2048, 1536);
-    entry_ = std::make_shared<physics::PhysicsMain>();
-    stage_->addChild(entry_);
-    frames(1);
-    const auto root = entry_->sceneMain();
-    ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-      frames(1);
-      return root->isInitialized();
-    }));
-    wait(1.0);
-    const auto mediator = physics::PhysicsFacade::getInstance()
-                              .retrieveMediatorAs<physics::mediator::SceneMainMediator>(
-                                  physics::mediator::SceneMainMediator::NAME);
-    ASSERT_NE(mediator, nullptr);
-    bench_ = std::dynamic_pointer_cast<physics::view::BodyView>(
-        mediator->screenNavigator->activeScreen());
-    ASSERT_NE(bench_, nullptr);
   }
-  // Closes the lab: everything of the run goes but the files.
-  void stop() {
-    if (stage_) stage_->cancelTouches();
-    bench_.reset();
-    entry_.reset();
-    stage_.reset();
-    resetProcess();
-    platform::io::AppPaths::setAppDir(QStringLiteral(LAB_APP_DIR));
-    platform::anim::Clock::setCurrent(nullptr);
+  // Closes the lab and starts it again; only the files stay.
+  void restart() {
+    stage_->cancelTouches();
+    e2e::LabEndToEndTest::TearDown();
+    SetUp();
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) stage_->advanceFrame(1.0 / 60);
-  }
-  void wait(double seconds) {
-    const int n = std::max(1, int(seconds * 60 + 0.5));
-    for (int i = 0; i < n; ++i) {
-      clock_->advance(qint64(1000.0 / 60));
-      stage_->advanceFrame(1.0 / 60);
-    }
-  }
-  void tap(QPointF p) {
-    stage_->touchBegan(1, p.x(), p.y());
-    clock_->advance(50);
-    stage_->touchEnded(1, p.x(), p.y());
-  }
-  void drag(QPointF from, QPointF to) {
-    stage_->touchBegan(1, from.x(), from.y());
-    for (int i = 1; i <= 4; ++i) {
-      clock_->advance(16);
-      stage_->touchMoved(1, from.x() + (to.x() - from.x()) * i / 4,
-                         from.y() + (to.y() - from.y()) * i / 4);
-      frames(1);
-    }
-    stage_->touchEnded(1, to.x(), to.y());
-  }
   void send(const QString& name, const QVariant& body = {}, const QString& type = {}) {
     physics::PhysicsFacade::getInstance().sendNotification(name, body, type);
-  }
-  // What the toolbox sends for a tile dropped on the bench.
-  template <class T>
-  std::shared_ptr<T> drop(const QString& className, QPointF at) {
-    send(physics::AppStr::ADD_EQUIPMENT_TO_EQUIPMENT_SHELL,
-         QVariantMap{{"definitionName", kPackage + className},
-                     {"footholdGlobalPoint", at},
-                     {"dragDistance", 300.0}});
-    wait(0.3);
-    const auto shells = bench_->getEquipmentShellArray();
-    return shells.empty() ? nullptr : std::dynamic_pointer_cast<T>(shells.back()->apparatus());
   }
   template <class T>
   std::vector<std::shared_ptr<T>> all() const {
@@ -139,12 +69,6 @@ class SavedExperimentEndToEndTest : public startuptest::StartUpTest {
       if (auto a = std::dynamic_pointer_cast<T>(shell->apparatus())) out.push_back(a);
     }
     return out;
-  }
-  static QPointF stagePos(const platform::display::DisplayObject& o) {
-    return o.parentObject()->localToGlobal(QPointF(o.x(), o.y()));
-  }
-  static QPointF post(const experimentalApparatus::BASEElectricity& a, const char* name) {
-    return a.terminalOf(QLatin1String(name))->stagePosition().value_or(QPointF());
   }
   void connect(ElecWire& wire, QPointF first, QPointF second) {
     drag(stagePos(*wire.h1_mc), first);
@@ -173,20 +97,16 @@ class SavedExperimentEndToEndTest : public startuptest::StartUpTest {
   }
 
   QTemporaryDir storage_;
-  std::shared_ptr<platform::anim::ManualClock> clock_;
-  std::shared_ptr<platform::display::Stage> stage_;
-  std::shared_ptr<physics::PhysicsMain> entry_;
-  std::shared_ptr<physics::view::BodyView> bench_;
 };
 
 TEST_F(SavedExperimentEndToEndTest, APupilSavesALitCircuitAndOpensItAfterARestart) {
-  const auto cell = drop<DryBattery>("DryBattery", {450, 1000});
-  const auto lamp = drop<ElecLampAndHolder>("ElecLampAndHolder", {1100, 600});
-  const auto w1 = drop<ElecWire>("ElecWire", {500, 600});
-  const auto w2 = drop<ElecWire>("ElecWire", {900, 1150});
+  const auto cell = dragOut<DryBattery>("DryBattery", {450, 1000});
+  const auto lamp = dragOut<ElecLampAndHolder>("ElecLampAndHolder", {1100, 600});
+  const auto w1 = dragOut<ElecWire>("ElecWire", {500, 600});
+  const auto w2 = dragOut<ElecWire>("ElecWire", {900, 1150});
   ASSERT_TRUE(cell && lamp && w1 && w2);
-  connect(*w1, post(*cell, "bposter0"), post(*lamp, "bposter0"));
-  connect(*w2, post(*cell, "bposter1"), post(*lamp, "bposter1"));
+  connect(*w1, terminal(*cell, "bposter0"), terminal(*lamp, "bposter0"));
+  connect(*w2, terminal(*cell, "bposter1"), terminal(*lamp, "bposter1"));
   ASSERT_EQ(joinedHeads(), 4);
   const int lit = lamp->brightnessFrame();
   ASSERT_GT(lit, 0);
@@ -221,7 +141,7 @@ TEST_F(SavedExperimentEndToEndTest, APupilSavesALitCircuitAndOpensItAfterARestar
 
   // A second, empty experiment so the list has two rows.
   send(physics::AppStr::NEW_PROJECT_NOTIFICATION);
-  drop<DryBattery>("DryBattery", {700, 800});
+  dragOut<DryBattery>("DryBattery", {700, 800});
   send(physics::mediator::PopupViewMediator::NOTES_BUTTON);
   wait(0.6);
   saver = router()->myExperimentCreatePopup();
@@ -230,8 +150,7 @@ TEST_F(SavedExperimentEndToEndTest, APupilSavesALitCircuitAndOpensItAfterARestar
   wait(0.5);
   saver.reset();
 
-  stop();
-  start();
+  restart();
   EXPECT_TRUE(bench_->getEquipmentShellArray().empty());
 
   // The tool bar's files button.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QPointF>
-#include <QVariant>
-#include <concepts>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -100,10 +100,8 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   // again by position. The circuit is solved once, when the bench is whole.
   // (A template, so that a braced list of records always means a plain snapshot.)
   template <class V>
-    requires std::same_as<V, QVariant>
-  void updateEquipmentContainer(const V& snapshot) {
-    rebuild(snapshot);
-  }
+  requires std::same_as<V, QVariant>
+  void updateEquipmentContainer(const V& snapshot) { rebuild(snapshot); }
   void updateEquipmentContainer(const Snapshot& snapshot);
   // Deletes the shell given, or the shell around the apparatus given, when it is on the bench.
   void deleteEquipment(const std::shared_ptr<platform::display::DisplayObject>& target,
