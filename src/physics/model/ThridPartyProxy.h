@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+#include "physics/model/vo/ShareSettingVO.h"
 #include "platform/mvc/Proxy.h"
 
 namespace physics::model {
@@ -15,6 +17,13 @@ class ThridPartyProxy : public platform::mvc::Proxy {
   ThridPartyProxy();
 
   void onRegister() override;
+
+  // The share targets available; none where no social platform can be reached (desktop
+  // builds), which leaves the tool bar without a share fan.
+  std::shared_ptr<vo::ShareSettingVO> getShareSettingVO() const { return shareSetting_; }
+
+ private:
+  std::shared_ptr<vo::ShareSettingVO> shareSetting_;
 };
 
 }  // namespace physics::model

@@ -11,6 +11,7 @@
 #include "physics/command/equipment/ElecEquipmentToolTabBarChange.h"
 #include "physics/core/MagCore.h"
 #include "physics/utils/ClassRegister.h"
+#include "physics/view/property/MinPropertySet.h"
 
 namespace physics::utils {
 
@@ -47,6 +48,9 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
 
   registry.registerMagCore(core::MagCore::QUALIFIED_NAME,
                            [] { return core::MagCore::getInstance(); });
+  // The small panel, by the name an apparatus may give for it.
+  registry.registerPropertyPanel<view::property::MinPropertySet>(
+      view::property::MinPropertySet::CLASS_NAME);
   // Further apparatus and the property panels they name join this table as they are built.
 }
 

@@ -55,6 +55,9 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   BodyView();
   ~BodyView() override;
 
+  // Plays a sound of the bench; a missing or broken sound is reported, never raised.
+  static void playEffect(const std::shared_ptr<media::KVSound>& sound);
+
   const std::shared_ptr<CircuitDiagramView> circuitDiagramView;
   const std::shared_ptr<EquipmentToolView> equipmentToolView;
   const std::shared_ptr<SettingToolView> settingToolView;
@@ -134,7 +137,6 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   void rebuild(const QVariant& snapshot);
   // The circuit engine of the display root this bench stands under; none off the stage.
   std::shared_ptr<simulation::ICircuitService> circuit() const;
-  static void playEffect(const std::shared_ptr<media::KVSound>& sound);
 
   std::shared_ptr<platform::display::Quad> touchCatcher_;
   std::shared_ptr<BaseEquipment> hardware_;

@@ -179,7 +179,7 @@ TEST_F(BenchTest, CommonPanelStandsAtTheAnchorPlusTheDeleteOffset) {
   const auto panel = std::dynamic_pointer_cast<MinPropertySet>(bench->minSet);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(at(*panel), QPointF(655, 705));
-  EXPECT_EQ(panel->lastDirection(), true);
+  EXPECT_TRUE(panel->isUpright());
   EXPECT_EQ(panel->currentEquipmentShell(), shellOf(box));
 }
 
@@ -199,10 +199,9 @@ TEST_F(BenchTest, PanelThatWouldReachUnderTheHeaderOpensDownwards) {
   auto box = put(std::make_shared<Box>(), 600, 112 + 60);
   const auto small = std::dynamic_pointer_cast<MinPropertySet>(
       mediator->getCustomPropertySet(BodyMediator::DEFAULT_PROPERTY_SET));
-  small->setBackgroundSize(270, 200);
   tap(650, 200);
-  EXPECT_EQ(small->lastDirection(), false);
-  EXPECT_EQ(small->y(), 172 + 100 + 200);
+  EXPECT_FALSE(small->isUpright());
+  EXPECT_EQ(small->y(), 172 + 100 + small->bgH());
 }
 
 TEST_F(BenchTest, OptionPanelRestoresThePageAndTheInputsOfItsShell) {
@@ -223,13 +222,21 @@ TEST_F(BenchTest, OptionPanelRestoresThePageAndTheInputsOfItsShell) {
   EXPECT_EQ(panel->propertyOverlay->x(), -376);
   EXPECT_EQ(panel->textInput1->text(), "12");
   EXPECT_EQ(panel->textInput2->text(), "3.5");
-  EXPECT_EQ(panel->killTweenCalls(), 1);
-  // The same panel serves the next apparatus with that one's state.
+  // The same panel serves the next apparatus with that one's state; a page slide still running
+  // for the first one is stopped.
+  panel->cancelTriggered();
+  platform::anim::Juggler::main().advanceTime(0.1);
   tap(1050, 750);
   EXPECT_EQ(bench->minSet, panel);
   EXPECT_EQ(panel->currentEquipmentShell(), shell);
   EXPECT_EQ(panel->propertyOverlay->x(), 0);
   EXPECT_EQ(panel->textInput1->text(), "");
+  panel->editTriggered();
+  platform::anim::Juggler::main().advanceTime(0.1);
+  tap(650, 750);
+  platform::anim::Juggler::main().advanceTime(1.0);
+  EXPECT_EQ(panel->currentEquipmentShell(), shellOf(box));
+  EXPECT_EQ(panel->propertyOverlay->x(), 0) << "the slide of the other apparatus ran on";
 }
 
 TEST_F(BenchTest, ApparatusNamingTheSamePanelShareOneInstance) {

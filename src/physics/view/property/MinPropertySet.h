@@ -1,34 +1,65 @@
 #pragma once
 
+#include <QString>
 #include <memory>
-#include <optional>
 
 #include "physics/base/BaseSprite.h"
 #include "physics/interfaces/IPropertySet.h"
+#include "physics/view/property/PanelStageWatch.h"
+
+namespace physics::base {
+class KvLabel;
+}
 
 namespace physics::view::property {
 
-// The small panel (delete only). Stand-in until the panels are built: it keeps the shell and the
-// direction the bench gives it, and has a background size of its own.
+// The small panel: a bubble whose only action is delete (a touch that begins on the delete
+// label or on the background and ends there). A touch that begins outside the bubble closes it.
+//
+// Apparatus with a panel of their own extend this class: they name their picture through the
+// protected constructor, add their controls (moving delBtn as they need) and may override
+// direction. A touch on a control of their own does not delete.
 class MinPropertySet : public base::BaseSprite, public interfaces::IPropertySet {
  public:
+  inline static const QString CLASS_NAME =
+      QStringLiteral("cn.com.kivrel.physics.view.property::MinPropertySet");
+  inline static const QString DEFAULT_SKIN = QStringLiteral("toolset_pop_small");
+  static constexpr unsigned DELETE_TEXT_SIZE = 40;
+
   MinPropertySet();
+  ~MinPropertySet() override;
 
   void setCurrentEquipmentShell(const std::shared_ptr<EquipmentShell>& shell) override;
   std::shared_ptr<EquipmentShell> currentEquipmentShell() const override;
-  double bgW() const override { return backgroundWidth_; }
-  double bgH() const override { return backgroundHeight_; }
-  void direction(bool up) override { direction_ = up; }
+  double bgW() const override;
+  double bgH() const override;
+  void direction(bool up) override;
 
-  // The last direction given; none before the first.
-  std::optional<bool> lastDirection() const { return direction_; }
-  void setBackgroundSize(double width, double height);
+  // The last direction given (true before the first).
+  bool isUpright() const { return up_; }
+  const std::shared_ptr<base::KvLabel>& deleteLabel() const { return delBtn; }
+  const std::shared_ptr<platform::display::DisplayObject>& background() const {
+    return background_;
+  }
+
+ protected:
+  // Builds the panel on the named picture of the first atlas.
+  explicit MinPropertySet(const QString& backgroundSkin);
+  // The name of the background picture.
+  virtual QString getBackgroundSkin() const { return skin_; }
+  // Delete: asks the bench to remove the apparatus, records the bench for undo, closes.
+  void deleteEquipment();
+
+  std::shared_ptr<base::KvLabel> delBtn;
+  std::weak_ptr<EquipmentShell> _currentTarget;
 
  private:
-  std::weak_ptr<EquipmentShell> shell_;
-  double backgroundWidth_ = 270.0;
-  double backgroundHeight_ = 200.0;
-  std::optional<bool> direction_;
+  void touched(platform::display::TouchEvent& event);
+
+  QString skin_;
+  std::shared_ptr<platform::display::DisplayObject> background_;
+  bool up_ = true;
+  PanelStageWatch watch_;
 };
 
 }  // namespace physics::view::property
