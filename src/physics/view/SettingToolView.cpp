@@ -45,12 +45,14 @@ std::shared_ptr<platform::display::DisplayObject> picture(const QString& name) {
 }
 
 double skinWidth(const BaseButton& button) {
-  const auto& skin = button.skinForState(platform::controls::ButtonState::Up);
+  auto skin = button.skinForState(platform::controls::ButtonState::Up);
+  if (!skin) skin = button.defaultSkin();
   return skin ? skin->width() : button.width();
 }
 
 double skinHeight(const BaseButton& button) {
-  const auto& skin = button.skinForState(platform::controls::ButtonState::Up);
+  auto skin = button.skinForState(platform::controls::ButtonState::Up);
+  if (!skin) skin = button.defaultSkin();
   return skin ? skin->height() : button.height();
 }
 
@@ -162,7 +164,8 @@ std::shared_ptr<BaseButton> SettingToolView::makeButton(const QString& up, const
 
 std::shared_ptr<BaseButton> SettingToolView::makeConfirmButton(const QString& key) {
   auto button = std::make_shared<BaseButton>();
-  button->setUpSkin(picture(QStringLiteral("toolset_pop_small")));
+  // One picture for every state: the button keeps its look (and its touch area) while pressed.
+  button->setDefaultSkin(picture(QStringLiteral("toolset_pop_small")));
   button->textFormat->size = 30;
   button->setLabel(getLocaleString(key));
   button->setLabelOffsetY(-10);
