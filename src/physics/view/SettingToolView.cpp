@@ -321,7 +321,7 @@ void SettingToolView::showShareView(bool open, std::function<void()> after) {
 
 void SettingToolView::shareTriggered() {
   sendUmeng(QStringLiteral("分享"));
-  // A desktop is taken to be connected; only Android devices check and prompt.
+  if (!command::AlertViewCommand::checklinkNetAndAlert()) return;
   if (!fan_.empty()) {
     showShareView(!shareShown_);
     return;

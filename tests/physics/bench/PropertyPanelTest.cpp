@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "BenchKit.h"
+#include "physics/Locale.h"
 #include "physics/base/KvLabel.h"
 #include "physics/view/property/LoopDrag.h"
 #include "physics/view/property/MinPropertySet.h"
@@ -212,7 +213,7 @@ TEST_F(PanelTest, OkAppliesGoodValuesAndRefusesTheRest) {
     panel->textInput1->setText(c.in1);
     panel->textInput2->setText(c.in2);
     const auto applied = box->applied.size();
-    const int prompts = int(physics::command::AlertViewCommand::promptTexts().size());
+    physics::command::AlertViewCommand::hide();
     EXPECT_EQ(panel->okTriggered(), c.accepted);
     frames(0.6);
     if (c.accepted) {
@@ -232,7 +233,7 @@ TEST_F(PanelTest, OkAppliesGoodValuesAndRefusesTheRest) {
     } else {
       EXPECT_EQ(box->applied.size(), applied);
       EXPECT_EQ(*box->numerical, NumericalList(c.options, c.chosen));
-      EXPECT_EQ(int(physics::command::AlertViewCommand::promptTexts().size()), prompts + 1);
+      expectPrompt(physics::Locale::getInstance().getProperty("property_value_invalid"));
       EXPECT_EQ(panel->propertyOverlay->x(), PropertySet::EDIT_PAGE_X);
     }
     bench->removeChild(bench->minSet);

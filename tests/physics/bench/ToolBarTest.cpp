@@ -2,9 +2,11 @@
 // dismissal at every touch end, the share fan and the desktop picture, and the display options.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include "BenchKit.h"
+#include "physics/Locale.h"
 #include "physics/base/BaseButton.h"
 #include "physics/mediator/SettingToolMediator.h"
 #include "physics/model/ConfigProxy.h"
@@ -286,19 +288,19 @@ TEST_F(ToolBarTest, ShareWithoutTargetsKeepsTheBenchPictureAndSaysWhere) {
   const QString folder = QStringLiteral(LAB_APP_DIR) + "/test-pictures/toolbar";
   QDir(folder).removeRecursively();
   bar->pictureFolder = folder;
-  physics::command::AlertViewCommand::clearPromptTexts();
   press(bar->shareButton);
   const QStringList files = QDir(folder).entryList({"*.png"}, QDir::Files);
   ASSERT_EQ(files.size(), 1);
   const QImage picture(QDir(folder).filePath(files.front()));
   EXPECT_EQ(picture.width(), 2048);
-  ASSERT_FALSE(physics::command::AlertViewCommand::promptTexts().isEmpty());
-  EXPECT_TRUE(physics::command::AlertViewCommand::promptTexts().back().contains(files.front()));
+  const auto box = physics::command::AlertViewCommand::promptsAlertView();
+  EXPECT_EQ(physics::command::AlertViewCommand::alertViewAbstract(), box);
+  EXPECT_TRUE(box->bodyTextField()->text().contains(files.front()));
 
   // A folder that cannot be made: the pupil is told, nothing is claimed.
   bar->pictureFolder = QDir(folder).filePath(files.front()) + "/inside-a-file";
   EXPECT_TRUE(bar->saveBenchPicture().isEmpty());
-  EXPECT_FALSE(physics::command::AlertViewCommand::promptTexts().back().contains("inside-a-file"));
+  EXPECT_FALSE(QFileInfo::exists(bar->pictureFolder));
 }
 
 }  // namespace
