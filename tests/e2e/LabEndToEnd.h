@@ -12,6 +12,7 @@
 
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/_BindingPoster.h"
+#include "experimentalApparatus/Electricity/ElecWire.h"
 #include "physics/PhysicsFacade.h"
 #include "physics/PhysicsMain.h"
 #include "physics/SceneMain.h"
@@ -169,6 +170,17 @@ class LabEndToEndTest : public startuptest::StartUpTest {
   }
   static QPointF stagePos(const platform::display::DisplayObject& o) {
     return o.parentObject()->localToGlobal(QPointF(o.x(), o.y()));
+  }
+
+  // Drags both heads of `wire` onto their terminals.
+  void connect(experimentalApparatus::Electricity::ElecWire& wire, QPointF first,
+               QPointF second) {
+    drag(stagePos(*wire.h1_mc), first);
+    wait(0.3);
+    drag(stagePos(*wire.h2_mc), second);
+    wait(0.6);
+    EXPECT_LT(QLineF(stagePos(*wire.h1_mc), first).length(), 2.0);
+    EXPECT_LT(QLineF(stagePos(*wire.h2_mc), second).length(), 2.0);
   }
 
   std::shared_ptr<platform::anim::ManualClock> clock_;

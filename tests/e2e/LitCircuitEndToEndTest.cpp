@@ -27,16 +27,6 @@ using namespace experimentalApparatus::Electricity;
 
 class LitCircuitEndToEndTest : public e2e::LabEndToEndTest {
  protected:
-  // Drags both heads of `wire` onto their terminals.
-  void connect(ElecWire& wire, QPointF first, QPointF second) {
-    drag(stagePos(*wire.h1_mc), first);
-    wait(0.3);
-    drag(stagePos(*wire.h2_mc), second);
-    wait(0.6);
-    EXPECT_LT(QLineF(stagePos(*wire.h1_mc), first).length(), 2.0);
-    EXPECT_LT(QLineF(stagePos(*wire.h2_mc), second).length(), 2.0);
-  }
-
   // Mean warmth (how far red and green stand above blue: the lamp's glow is yellow on a grey-blue
   // bench) of a stage square around `p` in a picture drawn at `scale`.
   static double glow(const QImage& picture, QPointF p, double scale, int half = 6) {

@@ -337,3 +337,31 @@ TEST_F(PanelTest, SmallPanelDeletesFromItsBubbleAndClosesOnATouchOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelTest, LabelsActOnATapOfTheirOwn) {
+  auto box = std::make_shared<Options>(ohms(2), 0);
+  const auto panel = open(box);
+  ASSERT_NE(panel, nullptr);
+  const auto tapOn = [&](const DisplayObject& o) {
+    const QPointF p = o.localToGlobal(QPointF(o.width() / 2, o.height() / 2));
+    tap(p.x(), p.y());
+    frames(0.6);
+  };
+  tapOn(*panel->editBtn());
+  EXPECT_EQ(panel->propertyOverlay->x(), PropertySet::EDIT_PAGE_X);
+  EXPECT_EQ(panel->textInput1->text(), "1");
+  EXPECT_EQ(shellOf(box)->propertySetData.value("textInput1Text"), "1");
+  tapOn(*panel->cancelBtn());
+  EXPECT_EQ(panel->propertyOverlay->x(), 0);
+  tapOn(*panel->editBtn());
+  panel->textInput1->setText("4");
+  tapOn(*panel->okBtn());
+  EXPECT_EQ(box->applied.back(), QList<double>{4});
+  EXPECT_EQ(panel->propertyOverlay->x(), 0);
+  tapOn(*panel->delBtn());
+  EXPECT_TRUE(bench->getEquipmentShellArray().empty());
+}
+
+}  // namespace

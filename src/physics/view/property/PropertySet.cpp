@@ -1,6 +1,8 @@
 #include "physics/view/property/PropertySet.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "physics/AppStr.h"
@@ -249,22 +251,45 @@ void PropertySet::slideTo(double x) {
   slide_->setTransition(platform::anim::Transition::EaseOut);
 }
 
-void PropertySet::labelTouched(platform::display::TouchEvent& event) {
-  const auto touch = event.getTouch(this, TouchPhase::Ended);
-  if (!touch) return;
+std::shared_ptr<base::KvLabel> PropertySet::labelAt(const QPointF& stagePoint) const {
   // Only labels of the page on view act.
   const bool editPage = propertyOverlay->x() < EDIT_PAGE_X / 2;
-  if (!editPage) {
-    if (touch->isTouching(*delBtn_)) return deleteTriggered();
-    if (touch->isTouching(*editBtn_)) return editTriggered();
-    if (repairBtn_->visible() && touch->isTouching(*repairBtn_)) return repairTriggered();
+  std::vector<std::shared_ptr<base::KvLabel>> labels;
+  if (editPage) {
+    labels = {okBtn_, cancelBtn_};
   } else {
-    if (touch->isTouching(*okBtn_)) {
-      okTriggered();
-      return;
-    }
-    if (touch->isTouching(*cancelBtn_)) return cancelTriggered();
+    labels = {delBtn_, editBtn_};
+    if (repairBtn_->visible()) labels.push_back(repairBtn_);
   }
+  for (const auto& label : labels) {
+    const QPointF p = label->globalToLocal(stagePoint);
+    const double w = std::max(label->width(), MIN_TOUCH_WIDTH);
+    const double h = std::max(label->height(), MIN_TOUCH_HEIGHT);
+    const QRectF area(label->width() / 2 - w / 2, label->height() / 2 - h / 2, w, h);
+    if (area.contains(p)) return label;
+  }
+  return nullptr;
+}
+
+void PropertySet::labelTouched(platform::display::TouchEvent& event) {
+  const auto touch = event.getTouch(this);
+  if (!touch) return;
+  if (touch->phase() == TouchPhase::Began) {
+    pressed_ = labelAt(touch->globalPosition());
+    return;
+  }
+  if (touch->phase() != TouchPhase::Ended) return;
+  const auto label = pressed_.lock();
+  pressed_.reset();
+  if (!label || labelAt(touch->globalPosition()) != label) return;
+  if (label == delBtn_) return deleteTriggered();
+  if (label == editBtn_) return editTriggered();
+  if (label == repairBtn_) return repairTriggered();
+  if (label == okBtn_) {
+    okTriggered();
+    return;
+  }
+  if (label == cancelBtn_) return cancelTriggered();
 }
 
 void PropertySet::applyOption(const QList<double>& values) {

@@ -39,6 +39,10 @@ class PropertySet : public base::BaseSprite, public interfaces::IPropertySet {
   static constexpr int MAX_CHARS = 5;
   static constexpr unsigned LABEL_TEXT_SIZE = 40;
   static constexpr unsigned UNIT_TEXT_SIZE = 45;
+  // A label takes touches over at least this area around its text, so short words stay easy
+  // to hit.
+  static constexpr double MIN_TOUCH_WIDTH = 90.0;
+  static constexpr double MIN_TOUCH_HEIGHT = 60.0;
 
   PropertySet();
   ~PropertySet() override;
@@ -95,6 +99,8 @@ class PropertySet : public base::BaseSprite, public interfaces::IPropertySet {
   void hintCheck();
   void restrictInput(platform::controls::TextInput& input);
   void labelTouched(platform::display::TouchEvent& event);
+  // The action label on view under a stage point, or none.
+  std::shared_ptr<base::KvLabel> labelAt(const QPointF& stagePoint) const;
 
   std::shared_ptr<platform::display::DisplayObject> background_;
   std::shared_ptr<platform::display::Sprite> window_;
@@ -111,6 +117,7 @@ class PropertySet : public base::BaseSprite, public interfaces::IPropertySet {
   std::weak_ptr<EquipmentShell> shell_;
   std::weak_ptr<EquipmentShell> _prewEquipmentShell;
   std::shared_ptr<platform::anim::Tween> slide_;
+  std::weak_ptr<base::KvLabel> pressed_;
   bool up_ = true;
   PanelStageWatch watch_;
   const std::shared_ptr<const int> lifeToken_ = std::make_shared<const int>(0);

@@ -68,8 +68,12 @@ void StringicStepper::setDataProvide(const experimentalApparatus::NumericalPtr& 
     label->setSize(TEXT_SIZE);
     label->setColor(0xFFFFFF);
     label->setAlign(QStringLiteral("center"));
-    label->setSize(WIDTH, HEIGHT);
     label->setText(item.label);
+    // A long option ("100W,220V") is drawn smaller so that it fits the window whole.
+    const double natural = label->width();
+    if (natural > WIDTH - 8) label->setSize(unsigned(TEXT_SIZE * (WIDTH - 8) / natural));
+    // As high as the text: it stands at the top of the row, clear of the markers below it.
+    label->setSize(WIDTH, TEXT_SIZE + 4);
     QVariantList values;
     for (const double v : item.data) values.append(v);
     label->data = values;
