@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QDebug>
+#include <algorithm>
 
 #include "physics/AppError.h"
+#include "physics/AppStr.h"
 #include "physics/TextureStr.h"
 #include "physics/base/BaseScale9Image.h"
 #include "physics/control/EquipmentToolViewDragDropControl.h"
@@ -19,6 +21,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
 namespace physics::view {
@@ -31,6 +34,7 @@ using equipment_tool::EquipmentToolNavigationSenior;
 using platform::controls::TabBar;
 using platform::controls::TextFormat;
 using platform::controls::ToggleButton;
+using platform::display::Event;
 using platform::display::Image;
 using platform::display::Quad;
 using platform::display::Sprite;
@@ -47,9 +51,50 @@ std::vector<XmlNode> entriesNamed(const XmlNode* menu, QStringView name) {
 
 }  // namespace
 
-EquipmentToolView::EquipmentToolView() = default;
+EquipmentToolView::EquipmentToolView() {
+  const std::weak_ptr<const int> alive = lifeToken_;
+  // While on the stage, a new stage size gives the list area the height it gains or loses.
+  addEventListener(Event::ADDED_TO_STAGE, [this, alive](Event&) {
+    if (alive.expired()) return;
+    const auto stage = this->stage();
+    if (!stage) return;
+    if (const auto old = resizeStage_.lock()) old->removeEventListener(Event::RESIZE, resizeListener_);
+    resizeStage_ = stage;
+    resizeListener_ = stage->addEventListener(Event::RESIZE, [this, alive](Event&) {
+      if (!alive.expired()) stageResized();
+    });
+  });
+  addEventListener(Event::REMOVED_FROM_STAGE, [this, alive](Event&) {
+    if (alive.expired()) return;
+    if (const auto old = resizeStage_.lock()) old->removeEventListener(Event::RESIZE, resizeListener_);
+    resizeStage_.reset();
+    resizeListener_ = 0;
+  });
+}
 
-EquipmentToolView::~EquipmentToolView() = default;
+EquipmentToolView::~EquipmentToolView() {
+  if (const auto old = resizeStage_.lock()) old->removeEventListener(Event::RESIZE, resizeListener_);
+}
+
+void EquipmentToolView::stageResized() {
+  if (!initialized_ || layoutH_ <= 0) return;
+  const double change = AppStr::H - layoutH_;
+  if (change == 0) return;
+  setListHeight(hh + change);
+}
+
+void EquipmentToolView::setListHeight(double height) {
+  hh = std::max(0.0, height);
+  layoutH_ = AppStr::H;
+  if (!initialized_) return;
+  if (background) background->setSize(WIDTH, hh + headHeight);
+  setClipRect(QRectF(0, 0, WIDTH, hh));
+  const double naviHeight = headHeight > 0 ? hh : hh - HEAD_HEIGHT;
+  for (const auto& navi : navigations()) {
+    if (navi) navi->setHeight(naviHeight);
+  }
+  hideBtnShow(hideState_);
+}
 
 std::shared_ptr<platform::display::Texture> EquipmentToolView::texture(const QString& name) const {
   try {
@@ -72,6 +117,7 @@ std::vector<std::shared_ptr<EquipmentToolNavigationAbstract>> EquipmentToolView:
 void EquipmentToolView::init() {
   if (initialized_) return;
   initialized_ = true;
+  layoutH_ = AppStr::H;
 
   background = std::make_shared<base::BaseScale9Image>(texture(BG_TEXTURE));
   background->setSize(WIDTH, hh + headHeight);
@@ -144,6 +190,7 @@ void EquipmentToolView::setClipRect(const QRectF& rect) {
 }
 
 void EquipmentToolView::hideBtnShow(int state) {
+  hideState_ = state;
   if (!hideButton) return;
   const bool shown = state == 1;
   const auto picture = texture(shown ? HIDE_SHOWN_TEXTURE : HIDE_HIDDEN_TEXTURE);

@@ -90,6 +90,10 @@ class EquipmentToolView : public base::BaseSprite {
   void toggleHideButton();
   void showToolScrollContainer();
 
+  // Gives the list area a new height (the stage grew or shrank by as much): background, clip,
+  // grids and the hide tab follow.
+  void setListHeight(double height);
+
   // The grids in tab order (none before init).
   std::vector<std::shared_ptr<equipment_tool::EquipmentToolNavigationAbstract>> navigations() const;
 
@@ -99,8 +103,16 @@ class EquipmentToolView : public base::BaseSprite {
   void showNavi(int tab);
   std::shared_ptr<platform::display::Texture> texture(const QString& name) const;
 
+  void stageResized();
+
   bool initialized_ = false;
+  int hideState_ = 1;
+  // The stage height the list area was last laid out for.
+  double layoutH_ = 0.0;
+  std::weak_ptr<platform::display::DisplayObject> resizeStage_;
+  platform::display::ListenerId resizeListener_ = 0;
   std::vector<std::shared_ptr<platform::anim::Tween>> naviTweens_;
+  const std::shared_ptr<const int> lifeToken_ = std::make_shared<const int>(0);
 };
 
 }  // namespace physics::view

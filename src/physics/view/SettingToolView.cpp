@@ -333,10 +333,14 @@ void SettingToolView::shareTriggered() {
 QString SettingToolView::saveBenchPicture() {
   const QImage image = utils::StageBitmapData::getStageBitmapData(1.0);
   // The name is the program's own: the time of the picture, never outside input.
-  const QString name = QStringLiteral("lab-%1.png")
-                           .arg(QDateTime::currentDateTime().toString(
-                               QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-  const QString path = QDir(pictureFolder).filePath(name);
+  const QString stamp =
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QDir dir(pictureFolder);
+  QString name = QStringLiteral("lab-%1.png").arg(stamp);
+  for (int n = 2; dir.exists(name) && n < 100; ++n) {
+    name = QStringLiteral("lab-%1-%2.png").arg(stamp).arg(n);
+  }
+  const QString path = dir.filePath(name);
   bool saved = !pictureFolder.isEmpty() && QDir().mkpath(pictureFolder);
   if (saved) {
     QSaveFile file(path);
@@ -348,7 +352,8 @@ QString SettingToolView::saveBenchPicture() {
   }
   command::AlertViewCommand::popUpPrompts(
       getLocaleString(QStringLiteral("bench_picture_saved")) + QLatin1Char('\n') +
-      QDir::toNativeSeparators(path), 3000);
+          QDir::toNativeSeparators(pictureFolder) + QLatin1Char('\n') + name,
+      3000);
   return path;
 }
 

@@ -12,7 +12,10 @@
 #include "physics/model/ConfigProxy.h"
 #include "physics/model/vo/EyeDataVO.h"
 #include "physics/model/vo/ShareSettingVO.h"
+#include "physics/view/EquipmentToolView.h"
 #include "physics/view/EyeAlertView.h"
+#include "physics/view/equipment_tool/EquipmentToolNavigationBasic.h"
+#include "physics/base/BaseScale9Image.h"
 #include "physics/view/SettingToolView.h"
 #include "physics/view/component/KVLabelToggleSwitch.h"
 #include "platform/controls/ListCollection.h"
@@ -107,10 +110,21 @@ TEST_F(ToolBarTest, RowIsCentredOnTheVisibleButtons) {
   }
 }
 
-TEST_F(ToolBarTest, RowFollowsTheFootOfAResizedStage) {
-  AppStr::H = 1200;
-  stage->setWindowSize(2048, 1200);
-  EXPECT_EQ(bar->undoButton->y(), 1200 - bar->undoButton->height() - 50);
+TEST_F(ToolBarTest, RowAndToolboxFollowTheFootOfAResizedStage) {
+  const auto& toolbox = bench->equipmentToolView;
+  ASSERT_TRUE(toolbox->isInitialized());
+  const double list = toolbox->hh;
+  for (const int h : {1200, 1600}) {
+    AppStr::H = h;
+    stage->setWindowSize(2048, h);
+    EXPECT_EQ(bar->undoButton->y(), h - bar->undoButton->height() - 50) << h;
+    EXPECT_EQ(toolbox->hh, list + (h - 1536)) << h;
+    ASSERT_NE(toolbox->equipmentToolNavigationBasic, nullptr);
+    // Without tabs the grid leaves the strip's height free, as at start.
+    const double strip = toolbox->headHeight > 0 ? 0 : physics::view::EquipmentToolView::HEAD_HEIGHT;
+    EXPECT_EQ(toolbox->equipmentToolNavigationBasic->height(), toolbox->hh - strip);
+    EXPECT_EQ(toolbox->background->height(), toolbox->hh + toolbox->headHeight);
+  }
 }
 
 TEST_F(ToolBarTest, DisabledUndoAndRedoSendNothing) {
