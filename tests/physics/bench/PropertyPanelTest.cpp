@@ -365,3 +365,36 @@ TEST_F(PanelTest, LabelsActOnATapOfTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A burnt meter's tap-to-repair hint decides the repair label, whatever isDamage says.
+class HintBox : public Options {
+ public:
+  HintBox() : Options(ohms(2), 0), hint(std::make_shared<Quad>(20, 20, Qt::red)) {}
+  std::shared_ptr<DisplayObject> tisi() const override { return hint; }
+  std::shared_ptr<Quad> hint;
+};
+
+TEST_F(PanelTest, HintDecidesTheRepairLabelSoonAfterThePanelOpens) {
+  struct Case {
+    bool damaged;
+    bool hintShown;
+  };
+  double x = 400;
+  for (const Case& c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    auto box = std::make_shared<HintBox>();
+    box->isDamage = c.damaged;
+    if (c.hintShown) box->addChild(box->hint);
+    const auto panel = open(box, x, 700);
+    x += 300;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->repairBtn()->visible(), c.damaged);
+    frames(0.2);
+    EXPECT_EQ(panel->repairBtn()->visible(), c.hintShown)
+        << "damaged " << c.damaged << ", hint " << c.hintShown;
+    bench->removeChild(bench->minSet);
+  }
+}
+
+}  // namespace

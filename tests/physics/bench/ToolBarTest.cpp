@@ -7,6 +7,7 @@
 
 #include "BenchKit.h"
 #include "physics/Locale.h"
+#include "platform/device/DeviceInfo.h"
 #include "physics/base/BaseButton.h"
 #include "physics/mediator/SettingToolMediator.h"
 #include "physics/model/ConfigProxy.h"
@@ -315,6 +316,27 @@ TEST_F(ToolBarTest, ShareWithoutTargetsKeepsTheBenchPictureAndSaysWhere) {
   bar->pictureFolder = QDir(folder).filePath(files.front()) + "/inside-a-file";
   EXPECT_TRUE(bar->saveBenchPicture().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(bar->pictureFolder));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolBarTest, ShareButtonHidesOnAppleSystemsUntilATargetIsAvailable) {
+  struct Case {
+    QString os;
+    bool shown;
+  };
+  for (const Case& c : {Case{"ISO", false}, Case{"mac", false}, Case{"android", true},
+                        Case{"linux", true}}) {
+    platform::device::DeviceInfo::setOsTypeOverride(c.os);
+    SettingToolView view;
+    EXPECT_EQ(view.shareButton->visible(), c.shown) << c.os.toStdString();
+  }
+  platform::device::DeviceInfo::setOsTypeOverride({});
+  bar->hideShareButton();
+  platform::mvc::Facade::getInstance().sendNotification(AppStr::CONTIANS_SHARE_INFO);
+  EXPECT_TRUE(bar->shareButton->visible());
 }
 
 }  // namespace
