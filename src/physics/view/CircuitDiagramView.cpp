@@ -83,9 +83,7 @@ void CircuitDiagramView::build() {
   for (int i = 0;; ++i) {
     const QString name = kThumbnail + QString::number(i + 1);
     const auto texture = findTexture(TextureStr::COMMON_ATLAS, name);
-    // The lookup falls back to a region whose name begins with the given one: only an exact
-    // region counts as a thumbnail.
-    if (!texture || !findTexture(TextureStr::COMMON_ATLAS, name)) break;
+    if (!texture) break;
     const double x = (i % PER_ROW) * (CELL_WIDTH + GAP);
     const double y = (i / PER_ROW) * (CELL_HEIGHT + GAP);
     const auto frame = cell(QStringLiteral("blackboard"));

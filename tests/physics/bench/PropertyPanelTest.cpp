@@ -398,3 +398,23 @@ TEST_F(PanelTest, HintDecidesTheRepairLabelSoonAfterThePanelOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelTest, EditorShowsTheValuesOfTheOptionOnView) {
+  // Nothing was applied through the panel yet: the chosen option is the third.
+  auto box = std::make_shared<Options>(
+      QList<NumericalItem>{{"0.75W,2.5V", {0.75, 2.5}}, {"5W,3V", {5, 3}}, {"10W,6V", {10, 6}}},
+      2);
+  const auto panel = open(box);
+  ASSERT_NE(panel, nullptr);
+  panel->editTriggered();
+  EXPECT_EQ(panel->textInput1->text(), "10");
+  EXPECT_EQ(panel->textInput2->text(), "6");
+  EXPECT_TRUE(panel->textInput2->visible());
+  EXPECT_EQ(panel->label1()->text(), "W");
+  EXPECT_EQ(panel->label2()->text(), "V");
+  EXPECT_EQ(shellOf(box)->propertySetData.value("textInput2Text"), "6");
+}
+
+}  // namespace
