@@ -14,6 +14,8 @@
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "physics/core/MagCore.h"
 #include "physics/base/BaseButton.h"
+#include "physics/mediator/PopupViewMediator.h"
+#include "physics/view/popup_view/StandInPopup.h"
 #include "physics/base/KvLabel.h"
 #include "physics/command/AlertViewCommand.h"
 #include "physics/model/PhysicsDataProxy.h"
@@ -222,18 +224,32 @@ TEST_F(BenchToolsEndToEndTest, APupilUsesThePanelsTheToolBarAndTheBlackboard) {
   press(bar->restoreButton);
   expected << "NOTES_BUTTON" << "LOCAL_EXPERIMENT_FILE_BUTTON" << "CLEAR_PROJECT_NOTIFICATION"
            << "mag.showElecLine";
+  // Save and my experiments open their popups over the bench; each closes again.
+  const auto router = physics::PhysicsFacade::getInstance()
+                          .retrieveMediatorAs<physics::mediator::PopupViewMediator>(
+                              physics::mediator::PopupViewMediator::NAME);
+  ASSERT_NE(router, nullptr);
   press(bar->saveNotesButton);
+  ASSERT_NE(router->myExperimentCreatePopup(), nullptr);
+  EXPECT_NE(router->myExperimentCreatePopup()->parentObject(), nullptr);
+  router->myExperimentCreatePopup()->removeFromDisplayList();
+  wait(0.6);
   press(bar->localExperimentFileButton);
+  ASSERT_NE(router->myExperimentPopup(), nullptr);
+  EXPECT_NE(router->myExperimentPopup()->parentObject(), nullptr);
+  picture("08-my-experiments");
+  router->myExperimentPopup()->removeFromDisplayList();
+  wait(0.6);
   press(bar->newButton);
   ASSERT_NE(bar->newConfirmButton(), nullptr);
   EXPECT_EQ(bar->newConfirmButton()->parentObject(), bar.get());
-  picture("08-new-confirmation");
+  picture("09-new-confirmation");
   tap({900, 800});
   wait(0.2);
   EXPECT_EQ(bar->newConfirmButton()->parentObject(), nullptr);
   press(bar->deleteButton);
   ASSERT_NE(bar->clearConfirmButton(), nullptr);
-  picture("09-clear-confirmation");
+  picture("10-clear-confirmation");
   press(bar->clearConfirmButton());
   EXPECT_TRUE(bench_->getEquipmentShellArray().empty());
   EXPECT_FALSE(bar->undoEnabled());
@@ -244,7 +260,7 @@ TEST_F(BenchToolsEndToEndTest, APupilUsesThePanelsTheToolBarAndTheBlackboard) {
   ASSERT_FALSE(bar->eyeAlertView->switches().empty());
   const auto toggle = bar->eyeAlertView->switches().front();
   EXPECT_EQ(toggle->broadCastString, "mag.showElecLine");
-  picture("10-display-options");
+  picture("11-display-options");
   const bool before = physics::core::MagCore::getInstance()->showElecLine();
   tapOn(*toggle->touchArea());
   wait(0.3);
@@ -259,7 +275,7 @@ TEST_F(BenchToolsEndToEndTest, APupilUsesThePanelsTheToolBarAndTheBlackboard) {
   QDir(bar->pictureFolder).removeRecursively();
   press(bar->shareButton);
   EXPECT_EQ(QDir(bar->pictureFolder).entryList({"*.png"}, QDir::Files).size(), 1);
-  picture("11-share-prompt");
+  picture("12-share-prompt");
   wait(3.5);
 
   EXPECT_EQ(heard().join(", ").toStdString(), expected.join(", ").toStdString());
@@ -268,7 +284,7 @@ TEST_F(BenchToolsEndToEndTest, APupilUsesThePanelsTheToolBarAndTheBlackboard) {
   tap(board->localToGlobal({40, 40}));
   wait(0.7);
   EXPECT_TRUE(board->isOpen());
-  picture("12-blackboard-open");
+  picture("13-blackboard-open");
   std::shared_ptr<platform::display::DisplayObject> thumb;
   for (const auto& c : board->picker()->children()) {
     if (c->name() == "circuit5") thumb = c;
@@ -279,7 +295,7 @@ TEST_F(BenchToolsEndToEndTest, APupilUsesThePanelsTheToolBarAndTheBlackboard) {
   EXPECT_EQ(board->shownNumber(), 5);
   EXPECT_FALSE(board->isOpen());
   EXPECT_EQ(board->numberLabel()->text(), "5");
-  picture("13-blackboard-circuit5");
+  picture("14-blackboard-circuit5");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "physics/AppStr.h"
 #include "physics/TextureStr.h"
+#include "physics/model/vo/UMengEventVO.h"
 #include "physics/view/ViewPicture.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
@@ -206,8 +207,7 @@ void CircuitDiagramView::choose(int number, const QString& thumbnailName) {
 
 void CircuitDiagramView::sendUmeng(const QString& label) const {
   platform::mvc::Facade::getInstance().sendNotification(
-      AppStr::SEND_UMENG,
-      QVariantMap{{QStringLiteral("command"), UMENG_EVENT}, {QStringLiteral("label"), label}});
+      AppStr::SEND_UMENG, model::vo::UMengEventVO{UMENG_EVENT, label}.toMap());
 }
 
 void CircuitDiagramView::entered() {

@@ -10,6 +10,7 @@
 #include "physics/OS.h"
 #include "physics/SoundStr.h"
 #include "physics/TextureStr.h"
+#include "physics/model/vo/UMengEventVO.h"
 #include "physics/base/BaseButton.h"
 #include "physics/base/BaseTouchMethods.h"
 #include "physics/command/AlertViewCommand.h"
@@ -359,8 +360,7 @@ QString SettingToolView::saveBenchPicture() {
 
 void SettingToolView::sendUmeng(const QString& label) const {
   platform::mvc::Facade::getInstance().sendNotification(
-      AppStr::SEND_UMENG,
-      QVariantMap{{QStringLiteral("command"), UMENG_EVENT}, {QStringLiteral("label"), label}});
+      AppStr::SEND_UMENG, model::vo::UMengEventVO{UMENG_EVENT, label}.toMap());
 }
 
 void SettingToolView::send(const QString& name, const QString& type) const {
