@@ -13,6 +13,7 @@
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
+#include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "physics/PhysicsFacade.h"
 #include "physics/PhysicsMain.h"
 #include "physics/SceneMain.h"
