@@ -15,7 +15,8 @@
 #include "physics/core/MagCore.h"
 #include "physics/base/BaseButton.h"
 #include "physics/mediator/PopupViewMediator.h"
-#include "physics/view/popup_view/StandInPopup.h"
+#include "physics/view/popup_view/MyExperimentCreatePopup.h"
+#include "physics/view/popup_view/MyExperimentPopup.h"
 #include "physics/base/KvLabel.h"
 #include "physics/command/AlertViewCommand.h"
 #include "physics/model/PhysicsDataProxy.h"
@@ -77,6 +78,14 @@ class BenchToolsEndToEndTest : public e2e::LabEndToEndTest {
     return out;
   }
 
+  // The first apparatus of that class on the bench, or none.
+  template <class T>
+  std::shared_ptr<T> find() const {
+    for (const auto& shell : bench_->getEquipmentShellArray()) {
+      if (auto a = std::dynamic_pointer_cast<T>(shell->apparatus())) return a;
+    }
+    return nullptr;
+  }
   static int facadeUndoDepth() {
     const auto proxy = physics::PhysicsFacade::getInstance().retrieveProxyAs<physics::model::PhysicsDataProxy>(
         physics::model::PhysicsDataProxy::NAME);
@@ -200,15 +209,31 @@ TEST_F(BenchToolsEndToEndTest, APupilUsesThePanelsTheToolBarAndTheBlackboard) {
   EXPECT_EQ(facadeUndoDepth(), undos + 2);
   EXPECT_EQ(optionPanel(), nullptr);
 
+  // Undo brings the deleted lamp back as it was, repaired; redo deletes it again. Each rebuilds
+  // the bench, so the apparatus are found afresh.
+  ASSERT_TRUE(bar->undoEnabled());
+  tapOn(*bar->undoButton);
+  wait(0.5);
+  auto back = find<ElecLampAndHolder>();
+  ASSERT_NE(back, nullptr) << "undo did not bring the deleted lamp back";
+  EXPECT_FALSE(back->isDamage);
+  picture("07-delete-undone");
+  ASSERT_TRUE(bar->redoEnabled());
+  tapOn(*bar->restoreButton);
+  wait(0.5);
+  EXPECT_EQ(find<ElecLampAndHolder>(), nullptr);
+  const auto cell2 = find<DryBattery>();
+  ASSERT_NE(cell2, nullptr);
+
   // The cell's small panel; a touch elsewhere closes it.
-  tap(cell->localToGlobal(cell->getBounds(cell.get()).center()));
+  tap(cell2->localToGlobal(cell2->getBounds(cell2.get()).center()));
   wait(0.3);
   const auto small =
       std::dynamic_pointer_cast<physics::view::property::MinPropertySet>(bench_->minSet);
   ASSERT_NE(small, nullptr);
   EXPECT_EQ(small->parentObject(), bench_.get());
-  EXPECT_EQ(small->currentEquipmentShell()->apparatus(), cell);
-  picture("07-small-panel");
+  EXPECT_EQ(small->currentEquipmentShell()->apparatus(), cell2);
+  picture("07b-small-panel");
   tap({900, 800});
   wait(0.2);
   EXPECT_EQ(small->parentObject(), nullptr);
