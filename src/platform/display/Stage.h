@@ -29,6 +29,12 @@ class Stage : public DisplayObjectContainer {
   // when it changed. Sizes of zero or less are ignored.
   void setWindowSize(double windowWidth, double windowHeight);
 
+  // Device pixels per stage unit where the stage is shown (a window sets it); 1 until then.
+  double renderScale() const { return renderScale_; }
+  void setRenderScale(double value) {
+    if (value > 0) renderScale_ = value;
+  }
+
   const QColor& color() const { return color_; }
   void setColor(const QColor& color) { color_ = color; }
 
@@ -63,6 +69,7 @@ class Stage : public DisplayObjectContainer {
  private:
   double height_;
   QColor color_ = Qt::white;
+  double renderScale_ = 1.0;
   TouchProcessor touches_;
   std::vector<std::shared_ptr<DisplayObject>> frameListeners_;
 };
