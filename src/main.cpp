@@ -1,3 +1,5 @@
+#include <QBrush>
+#include <QImage>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
@@ -5,6 +7,7 @@
 #include "physics/LabApplication.h"
 #include "physics/OS.h"
 #include "physics/PhysicsMain.h"
+#include "physics/utils/EmbeddedPicture.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundEffects.h"
@@ -48,6 +51,12 @@ int main(int argc, char** argv) {
   platform::window::StageWindow window(stage);
   window.setWindowTitle(QStringLiteral("Physics Lab"));
   window.setGeometry(geometry);
+  // Beside the stage the bench's own tiles run on, repeating as the scene lays them (each tile
+  // overlaps the next by two units).
+  if (QImage tile = physics::utils::EmbeddedPicture::load(QStringLiteral("main_bg"));
+      tile.width() > 2 && tile.height() > 2) {
+    window.setMarginBrush(QBrush(tile.copy(0, 0, tile.width() - 2, tile.height() - 2)));
+  }
 
   stage->addChild(std::make_shared<physics::PhysicsMain>());
 

@@ -40,6 +40,7 @@ void Canvas::changed() {
   pendingValid_ = false;
   boundsValid_ = false;
   ++version_;
+  markRenderDirty();
 }
 
 void Canvas::clear() {

@@ -59,6 +59,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
   if (at != index) qWarning("DisplayObjectContainer::addChildAt: index %d out of range", index);
   children_.insert(children_.begin() + at, child);
   child->setParent(this);
+  markRenderDirty();
   child->dispatchEventWith(Event::ADDED, true);
   if (stageObject() != nullptr && child->parentObject() == this) {
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get())) {
@@ -84,6 +85,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
     // A removal handler moves the child on: its removal is being reported already.
     child->setParent(nullptr);
     children_.erase(children_.begin() + index);
+    markRenderDirty();
     if (dispose) child->dispose();
     return child;
   }
@@ -102,6 +104,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
   if (it != children_.end()) {
     child->setParent(nullptr);
     children_.erase(it);
+    markRenderDirty();
   }
   if (dispose) child->dispose();
   return child;
@@ -141,6 +144,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   std::shared_ptr<DisplayObject> keep = children_[static_cast<size_t>(old)];
   children_.erase(children_.begin() + old);
   children_.insert(children_.begin() + to, std::move(keep));
+  markRenderDirty();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
@@ -152,7 +156,9 @@ void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayO
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
   if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return;
+  if (a == b) return;
   std::swap(children_[static_cast<size_t>(a)], children_[static_cast<size_t>(b)]);
+  markRenderDirty();
 }
 
 void DisplayObjectContainer::sortChildren(const ChildLess& less) {
@@ -160,6 +166,7 @@ void DisplayObjectContainer::sortChildren(const ChildLess& less) {
   // Sort a copy so a comparator that touches the list sees a consistent one.
   ChildList sorted = children_;
   std::stable_sort(sorted.begin(), sorted.end(), less);
+  if (sorted != children_) markRenderDirty();
   children_ = std::move(sorted);
 }
 
@@ -240,6 +247,12 @@ void DisplayObjectContainer::render(Painter& painter) {
   } else {
     for (const auto& child : children_) painter.drawObject(*child);
   }
+}
+
+void DisplayObjectContainer::clearRenderDirty() {
+  if (!isRenderDirty()) return;
+  DisplayObject::clearRenderDirty();
+  for (const auto& child : children_) child->clearRenderDirty();
 }
 
 void DisplayObjectContainer::dispose() {

@@ -66,7 +66,12 @@ class DisplayObjectContainer : public DisplayObject {
 
   // Clips the subtree (drawing and touches) to a rectangle in the container's coordinates.
   const std::optional<QRectF>& clipRect() const { return clipRect_; }
-  void setClipRect(std::optional<QRectF> rect) { clipRect_ = rect; }
+  void setClipRect(std::optional<QRectF> rect) {
+    if (clipRect_ != rect) {
+      clipRect_ = rect;
+      markRenderDirty();
+    }
+  }
 
   // Sends a non-bubbling event to this container and every descendant that listens, parent
   // first, depth first. The set of receivers is fixed before the first one runs.
@@ -77,6 +82,7 @@ class DisplayObjectContainer : public DisplayObject {
   std::shared_ptr<DisplayObject> hitTest(const QPointF& localPoint, bool forTouch = false) override;
   void render(Painter& painter) override;
   void dispose() override;
+  void clearRenderDirty() override;
 
  protected:
   // Collects this subtree's listeners for `type`, parent first.

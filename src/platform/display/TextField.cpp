@@ -32,6 +32,7 @@ TextField::TextField(double width, double height, const QString& text, const QSt
 void TextField::changed() {
   layoutValid_ = false;
   cacheValid_ = false;
+  markRenderDirty();
 }
 
 void TextField::setText(const QString& text) {
