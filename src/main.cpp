@@ -1,5 +1,6 @@
 #include <QBrush>
 #include <QImage>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
@@ -15,12 +16,22 @@
 
 namespace {
 
-// Debugging aid, not a user option: "--screenshot <file>" saves a picture of the stage after
+// Debugging aid, not a user option: "--screenshot <file>" saves a picture of the window after
 // "--quit-after <ms>" (default 3000) and quits; "--quit-after <ms>" alone just quits.
+// "--size WxH" opens the window at that size, "--resize WxH" resizes it once the scene is up.
 struct DebugOptions {
   QString screenshot;
   int quitAfterMs = -1;
+  QSize size;
+  QSize resize;
 };
+
+QSize sizeOption(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char('x'));
+  if (parts.size() != 2) return {};
+  const QSize size(parts[0].toInt(), parts[1].toInt());
+  return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
 
 DebugOptions debugOptions(const QStringList& args) {
   DebugOptions options;
@@ -29,6 +40,10 @@ DebugOptions debugOptions(const QStringList& args) {
       options.screenshot = args[++i];
     else if (args[i] == QLatin1String("--quit-after"))
       options.quitAfterMs = args[++i].toInt();
+    else if (args[i] == QLatin1String("--size"))
+      options.size = sizeOption(args[++i]);
+    else if (args[i] == QLatin1String("--resize"))
+      options.resize = sizeOption(args[++i]);
   }
   if (!options.screenshot.isEmpty() && options.quitAfterMs < 0) options.quitAfterMs = 3000;
   return options;
@@ -41,8 +56,10 @@ int main(int argc, char** argv) {
   platform::sound::SoundEffects::prepareBackend();
   physics::LabApplication app(argc, argv);
 
-  const QRect geometry = physics::PhysicsMain::windowGeometryFor(
+  const DebugOptions options = debugOptions(app.arguments());
+  QRect geometry = physics::PhysicsMain::windowGeometryFor(
       physics::OS::osType(), platform::device::DeviceInfo::screenBounds());
+  if (options.size.isValid()) geometry.setSize(options.size);
   auto stage = std::make_shared<platform::display::Stage>(geometry.width(), geometry.height());
   stage->setColor(QColor(0x2b, 0x3a, 0x4a));
 
@@ -63,13 +80,12 @@ int main(int argc, char** argv) {
   window.show();
   window.start();
 
-  const DebugOptions options = debugOptions(app.arguments());
+  if (options.resize.isValid()) {
+    QTimer::singleShot(1500, &app, [&] { window.resize(options.resize); });
+  }
   if (options.quitAfterMs >= 0) {
     QTimer::singleShot(options.quitAfterMs, &app, [&] {
-      if (!options.screenshot.isEmpty()) {
-        const double scale = window.width() / platform::display::Stage::LOGICAL_WIDTH;
-        stage->drawToImage(scale).save(options.screenshot);
-      }
+      if (!options.screenshot.isEmpty()) window.grab().save(options.screenshot);
       app.quit();
     });
   }
