@@ -239,7 +239,21 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(const QPointF& lo
   return {};
 }
 
+void DisplayObjectContainer::setCachedAsLayer(bool value) {
+  if (value == cachedAsLayer()) return;
+  layerCache_ = value ? std::make_unique<LayerCache>() : nullptr;
+  markRenderDirty();
+}
+
 void DisplayObjectContainer::render(Painter& painter) {
+  if (layerCache_) {
+    layerCache_->draw(painter, boundsWith(QTransform()), [this](Painter& p) { renderChildren(p); });
+    return;
+  }
+  renderChildren(painter);
+}
+
+void DisplayObjectContainer::renderChildren(Painter& painter) {
   if (clipRect_) {
     if (!painter.pushClip(*clipRect_)) return;
     for (const auto& child : children_) painter.drawObject(*child);
@@ -251,11 +265,13 @@ void DisplayObjectContainer::render(Painter& painter) {
 
 void DisplayObjectContainer::clearRenderDirty() {
   if (!isRenderDirty()) return;
+  if (layerCache_) layerCache_->invalidate();
   DisplayObject::clearRenderDirty();
   for (const auto& child : children_) child->clearRenderDirty();
 }
 
 void DisplayObjectContainer::dispose() {
+  if (layerCache_) layerCache_->invalidate();
   for (int i = numChildren() - 1; i >= 0; --i) {
     if (i < numChildren()) children_[static_cast<size_t>(i)]->dispose();
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/LayerCache.h"
 
 namespace platform::display {
 
@@ -73,6 +74,11 @@ class DisplayObjectContainer : public DisplayObject {
     }
   }
 
+  // Draws the subtree as one cached picture while nothing in it changes (a panel that mostly
+  // stands still); see LayerCache.
+  bool cachedAsLayer() const { return layerCache_ != nullptr; }
+  void setCachedAsLayer(bool value);
+
   // Sends a non-bubbling event to this container and every descendant that listens, parent
   // first, depth first. The set of receivers is fixed before the first one runs.
   void broadcastEvent(Event& event);
@@ -90,7 +96,10 @@ class DisplayObjectContainer : public DisplayObject {
 
  private:
   ChildList children_;
+  void renderChildren(Painter& painter);
+
   std::optional<QRectF> clipRect_;
+  std::unique_ptr<LayerCache> layerCache_;
 };
 
 }  // namespace platform::display

@@ -156,3 +156,53 @@ TEST_F(RepaintTest, AnObjectChangedOffTheStageAsksWhenItComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A container drawn as one cached picture shows every change of its content at the next
+// frame, also a change deep inside it, and the same pixels as when drawn directly.
+TEST(LayerCacheTest, ACachedLayerNeverShowsAStalePicture) {
+  displaytest::ClockGuard guard;
+  auto stage = std::make_shared<Stage>(2048, 1536);
+  auto layer = std::make_shared<Sprite>();
+  auto inner = std::make_shared<Sprite>();
+  auto quad = std::make_shared<Quad>(200, 100, Qt::red);
+  quad->setPosition(100, 100);
+  inner->addChild(quad);
+  layer->addChild(inner);
+  layer->setPosition(300, 200);
+  stage->addChild(layer);
+  layer->setCachedAsLayer(true);
+  QImage target(1024, 768, QImage::Format_ARGB32_Premultiplied);
+  const auto paint = [&] {
+    target.fill(Qt::white);
+    QPainter p(&target);
+    stage->paint(p, QTransform::fromScale(0.5, 0.5));
+  };
+  const auto at = [&](double x, double y) { return QColor(target.pixel(int(x / 2), int(y / 2))); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    QPointF probe;  // a stage point inside the quad after the change
+    QColor expected;
+  };
+  const Step steps[] = {
+      {"first frames", [] {}, {450, 350}, Qt::red},
+      {"recoloured deep inside", [&] { quad->setColor(Qt::blue); }, {450, 350}, Qt::blue},
+      {"moved inside the layer", [&] { quad->setX(600); }, {950, 350}, Qt::blue},
+      {"the layer itself moved", [&] { layer->setY(400); }, {950, 550}, Qt::blue},
+      {"hidden", [&] { quad->setVisible(false); }, {950, 550}, Qt::white},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    // Drawn directly, then made into the picture, then blitted from it: the same each time.
+    for (int frame = 0; frame < 3; ++frame) {
+      paint();
+      EXPECT_EQ(at(s.probe.x(), s.probe.y()), s.expected) << "frame " << frame;
+      EXPECT_EQ(at(20, 20), QColor(Qt::white)) << "frame " << frame;
+    }
+  }
+}
+
+}  // namespace
