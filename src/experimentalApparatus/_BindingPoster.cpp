@@ -129,10 +129,7 @@ bool _BindingPoster::join(const std::shared_ptr<BASEElectricity>& apparatus,
   const std::shared_ptr<_BindingPoster> target = apparatus->owenBindingers.value(chosen->name);
   if (!target) return false;
 
-  std::vector<std::shared_ptr<_BindingPoster>> junction = target->friends();
-  junction.push_back(shared_from_this());
-  junction.push_back(target);
-  for (const auto& member : junction) member->bindingMultiPosters(junction);
+  joinJunctionOf(target);
 
   const auto marker = binPoster.lock();
   const auto owner = body.lock();
@@ -157,6 +154,32 @@ bool _BindingPoster::join(const std::shared_ptr<BASEElectricity>& apparatus,
   }
   apparatus->bindWire(chosen, marker);
   return true;
+}
+
+void _BindingPoster::joinJunctionOf(const std::shared_ptr<_BindingPoster>& target) {
+  // The junction: the target's friends, this terminal, the target. Every member must list all
+  // the others. A terminal that joins has left its own junction, so in a sound junction each
+  // member only gains this terminal: one append per member, and a junction of n heads costs n
+  // steps instead of rewriting n lists of n.
+  std::vector<std::shared_ptr<_BindingPoster>> members = target->friends();
+  std::vector<const _BindingPoster*> ids;
+  ids.reserve(members.size());
+  for (const auto& member : members) ids.push_back(member.get());
+  std::sort(ids.begin(), ids.end());
+  const bool sound = !hasFriends() && std::adjacent_find(ids.begin(), ids.end()) == ids.end() &&
+                     !std::binary_search(ids.begin(), ids.end(), this) &&
+                     !std::binary_search(ids.begin(), ids.end(), target.get());
+  if (!sound) {
+    // A one-sided or doubled link: every member's list is written anew.
+    members.push_back(shared_from_this());
+    members.push_back(target);
+    for (const auto& member : members) member->bindingMultiPosters(members);
+    return;
+  }
+  const std::weak_ptr<_BindingPoster> self = weak_from_this();
+  members.push_back(target);
+  for (const auto& member : members) member->friendPostersArr.push_back(self);
+  friendPostersArr.assign(members.begin(), members.end());
 }
 
 void _BindingPoster::breakBinding() {
@@ -208,14 +231,21 @@ void _BindingPoster::bindingFllowIng() {
 }
 
 void _BindingPoster::bindingMultiPosters(const std::vector<std::shared_ptr<_BindingPoster>>& list) {
+  // The first place of each terminal, found by sorting: n log n, one allocation.
+  std::vector<std::pair<const _BindingPoster*, std::size_t>> places;
+  places.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i] && list[i].get() != this) places.emplace_back(list[i].get(), i);
+  }
+  std::sort(places.begin(), places.end());
+  std::vector<bool> keep(list.size(), false);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i == 0 || places[i].first != places[i - 1].first) keep[places[i].second] = true;
+  }
   std::vector<std::weak_ptr<_BindingPoster>> next;
-  next.reserve(list.size());
-  std::vector<const _BindingPoster*> seen;
-  for (const auto& poster : list) {
-    if (!poster || poster.get() == this) continue;
-    if (std::find(seen.begin(), seen.end(), poster.get()) != seen.end()) continue;
-    seen.push_back(poster.get());
-    next.push_back(poster);
+  next.reserve(places.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (keep[i]) next.push_back(list[i]);
   }
   friendPostersArr = std::move(next);
 }

@@ -94,6 +94,8 @@ class _BindingPoster : public std::enable_shared_from_this<_BindingPoster> {
   bool join(const std::shared_ptr<BASEElectricity>& apparatus,
             std::shared_ptr<_BindingPoster> chosen);
   void removeFriend(const _BindingPoster* other);
+  // Adds this terminal to the junction of `target`.
+  void joinJunctionOf(const std::shared_ptr<_BindingPoster>& target);
 };
 
 }  // namespace experimentalApparatus

@@ -55,6 +55,12 @@ SceneMain::SceneMain()
 
 SceneMain::~SceneMain() = default;
 
+std::shared_ptr<SceneMain> SceneMain::current() {
+  // Tests may run a plain facade: then there is no root to find.
+  auto* app = dynamic_cast<PhysicsFacade*>(&platform::mvc::Facade::getInstance());
+  return app ? app->sceneMain.lock() : nullptr;
+}
+
 void SceneMain::init() {
   if (initialized_) return;
   initialized_ = true;
@@ -65,7 +71,7 @@ void SceneMain::init() {
   headerViewContainer->setCachedAsLayer(true);
   underLevelContainer->addChild(headerViewContainer);
   // Sets the header height before any bench view exists.
-  headerView = std::make_shared<view::HeaderView>();
+  headerView = view::HeaderView::create();
   headerViewContainer->addChild(headerView);
 
   createServices();

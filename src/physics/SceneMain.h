@@ -38,6 +38,10 @@ class SceneMain : public base::BaseSprite, public simulation::ICircuitRoot {
   SceneMain();
   ~SceneMain() override;
 
+  // The display root the facade knows (set just before "START_UP"), or none: views that stand
+  // outside the tree reach the layers through it.
+  static std::shared_ptr<SceneMain> current();
+
   // Builds the scene (see the class comment); sends "START_UP" with this root as its object
   // and returns once every start-up step has run. Runs once; later calls do nothing.
   void init();

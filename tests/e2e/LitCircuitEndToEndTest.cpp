@@ -11,173 +11,22 @@
 #include <algorithm>
 #include <memory>
 
+#include "LabEndToEnd.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecSinglePloeSingleThrowSwitch.h"
 #include "experimentalApparatus/Electricity/ElecSlideRheostat.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
-#include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
-#include "physics/PhysicsFacade.h"
-#include "physics/PhysicsMain.h"
-#include "physics/SceneMain.h"
 #include "physics/core/MagCore.h"
-#include "physics/mediator/SceneMainMediator.h"
-#include "physics/startup/StartUpFixture.h"
-#include "physics/view/BodyView.h"
-#include "physics/view/EquipmentShell.h"
-#include "physics/view/EquipmentToolView.h"
-#include "physics/view/equipment_tool/EquipmentToolNavigationAssist.h"
-#include "physics/view/equipment_tool/EquipmentToolNavigationBasic.h"
-#include "physics/view/equipment_tool/EquipmentToolNavigationSenior.h"
-#include "platform/anim/Clock.h"
-#include "platform/anim/ManualClock.h"
-#include "platform/controls/ScreenNavigator.h"
-#include "platform/display/Stage.h"
-#include "support/WaitUntil.h"
 
 namespace {
 
 using namespace experimentalApparatus::Electricity;
-using physics::view::equipment_tool::EquipmentToolNavigationAbstract;
 
-const QString kPackage = QStringLiteral("experimentalApparatus.Electricity::");
-
-class LitCircuitEndToEndTest : public startuptest::StartUpTest {
+class LitCircuitEndToEndTest : public e2e::LabEndToEndTest {
  protected:
-  void SetUp() override {
-    startuptest::StartUpTest::SetUp();
-    clock_ = std::make_shared<platform::anim::ManualClock>(100000);
-    platform::anim::Clock::setCurrent(clock_);
-    stage_ = std::make_shared<platform::display::Stage>(2048, 1536);
-    entry_ = std::make_shared<physics::PhysicsMain>();
-    stage_->addChild(entry_);
-    frames(1);
-    const auto root = entry_->sceneMain();
-    ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-      frames(1);
-      return root->isInitialized();
-    })) << "the atlases never finished loading";
-    wait(1.0);  // the splash fades
-    const auto mediator = physics::PhysicsFacade::getInstance()
-                              .retrieveMediatorAs<physics::mediator::SceneMainMediator>(
-                                  physics::mediator::SceneMainMediator::NAME);
-    ASSERT_NE(mediator, nullptr);
-    bench_ = std::dynamic_pointer_cast<physics::view::BodyView>(
-        mediator->screenNavigator->activeScreen());
-    ASSERT_NE(bench_, nullptr);
-    ASSERT_NE(bench_->equipmentToolView, nullptr);
-  }
-  void TearDown() override {
-    bench_.reset();
-    entry_.reset();
-    stage_.reset();
-    startuptest::StartUpTest::TearDown();
-    platform::anim::Clock::setCurrent(nullptr);
-  }
-
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) stage_->advanceFrame(1.0 / 60);
-  }
-  // Time and frames together.
-  void wait(double seconds) {
-    const int n = std::max(1, int(seconds * 60 + 0.5));
-    for (int i = 0; i < n; ++i) {
-      clock_->advance(qint64(1000.0 / 60));
-      stage_->advanceFrame(1.0 / 60);
-    }
-  }
-  void down(QPointF p) { stage_->touchBegan(1, p.x(), p.y()); }
-  void move(QPointF p) { stage_->touchMoved(1, p.x(), p.y()); }
-  void up(QPointF p) { stage_->touchEnded(1, p.x(), p.y()); }
-  void tap(QPointF p) {
-    down(p);
-    clock_->advance(50);
-    up(p);
-  }
-  // A finger drag in a few steps, a frame between them.
-  void drag(QPointF from, QPointF to) {
-    down(from);
-    for (int i = 1; i <= 4; ++i) {
-      clock_->advance(16);
-      move(from + (to - from) * (i / 4.0));
-      frames(1);
-    }
-    up(to);
-  }
-
-  // The grid holding the tile of `definitionName`, shown and scrolled so the tile is in view.
-  std::shared_ptr<physics::view::equipment_tool::EquipmentIcon> revealTile(const QString& name) {
-    const auto& tools = bench_->equipmentToolView;
-    struct Grid {
-      std::shared_ptr<EquipmentToolNavigationAbstract> grid;
-      void (physics::view::EquipmentToolView::*show)();
-    } grids[] = {
-        {tools->equipmentToolNavigationBasic, &physics::view::EquipmentToolView::showBasicNavi},
-        {tools->equipmentToolNavigationSenior, &physics::view::EquipmentToolView::showSeniorNavi},
-        {tools->equipmentToolNavigationAssist, &physics::view::EquipmentToolView::showAssistNavi},
-    };
-    for (const Grid& g : grids) {
-      if (!g.grid) continue;
-      for (size_t i = 0; i < g.grid->equipmentIconVector.size(); ++i) {
-        const auto& tile = g.grid->equipmentIconVector[i];
-        if (tile->definitionName() != name) continue;
-        ((*tools).*g.show)();
-        wait(0.6);
-        // Scroll by finger until the whole tile is inside the grid's visible part, which runs
-        // from the grid's top to the foot of the stage.
-        for (int attempt = 0; attempt < 8; ++attempt) {
-          const double top = tile->localToGlobal(QPointF(0, 0)).y();
-          const double bottom = tile->localToGlobal(QPointF(0, 206)).y();
-          const double gridTop = g.grid->localToGlobal(QPointF(0, 0)).y();
-          if (top >= gridTop - 0.5 && bottom <= stage_->stageHeight()) break;
-          const QPointF start(g.grid->localToGlobal(QPointF(236, 600)));
-          drag(start, start + QPointF(0, top < gridTop ? 400 : -400));
-          wait(1.0);
-        }
-        return tile;
-      }
-    }
-    return nullptr;
-  }
-
-  // Drags `name` from its toolbox tile to the stage point `drop`; answers the new apparatus.
-  template <class T>
-  std::shared_ptr<T> dragOut(const QString& className, QPointF drop) {
-    const auto tile = revealTile(kPackage + className);
-    EXPECT_NE(tile, nullptr) << className.toStdString();
-    if (!tile) return nullptr;
-    const auto shelf = bench_->equipmentContainer();
-    const int before = shelf->numChildren();
-    const QPointF start = tile->localToGlobal(QPointF(103, 103));
-    down(start);
-    clock_->advance(16);
-    move(start - QPointF(20, 0));
-    frames(1);
-    move((start + drop) / 2);
-    frames(1);
-    move(drop);
-    up(drop);
-    wait(0.5);
-    EXPECT_EQ(shelf->numChildren(), before + 1) << className.toStdString();
-    if (shelf->numChildren() != before + 1) return nullptr;
-    const auto shell =
-        std::dynamic_pointer_cast<physics::view::EquipmentShell>(shelf->getChildAt(-1));
-    if (!shell) return nullptr;
-    return std::dynamic_pointer_cast<T>(shell->apparatus());
-  }
-
-  static QPointF terminal(const experimentalApparatus::BASEElectricity& a, const QString& name) {
-    const auto post = a.terminalOf(name);
-    EXPECT_TRUE(post) << name.toStdString();
-    if (!post) return {};
-    return post->stagePosition().value_or(QPointF());
-  }
-  static QPointF stagePos(const platform::display::DisplayObject& o) {
-    return o.parentObject()->localToGlobal(QPointF(o.x(), o.y()));
-  }
   // Drags both heads of `wire` onto their terminals.
   void connect(ElecWire& wire, QPointF first, QPointF second) {
     drag(stagePos(*wire.h1_mc), first);
@@ -203,11 +52,6 @@ class LitCircuitEndToEndTest : public startuptest::StartUpTest {
       }
     return n ? sum / n : 0;
   }
-
-  std::shared_ptr<platform::anim::ManualClock> clock_;
-  std::shared_ptr<platform::display::Stage> stage_;
-  std::shared_ptr<physics::PhysicsMain> entry_;
-  std::shared_ptr<physics::view::BodyView> bench_;
 };
 
 TEST_F(LitCircuitEndToEndTest, APupilWiresASwitchedDimmableLamp) {

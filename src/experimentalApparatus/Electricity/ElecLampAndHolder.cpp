@@ -207,7 +207,9 @@ QVariantMap ElecLampAndHolder::getData() {
   record.insert(kLampVisible, lamp->visible());
   record.insert(kContainsAnimation, animation->parent() != nullptr);
   record.insert(kAnimationCurrentFrame, animation->currentFrame());
-  record.insert(kIsDamage, tisi_->parent() != nullptr);
+  // Burnt from the moment it burns: a snapshot taken while the burn still plays must not bring
+  // back a sound lamp.
+  record.insert(kIsDamage, isDamage || tisi_->parent() != nullptr);
   objectData = record;
   return record;
 }

@@ -47,7 +47,7 @@ class ElecLampAndHolder : public BASEElectricity {
                 const std::shared_ptr<platform::display::DisplayObject>& head) override;
   void repairE() override;
   // The base record with numIndex, lampVisible, containsAnimation, animationCurrentFrame and
-  // isDamage (the burnt-out hint is shown).
+  // isDamage (burnt: from the burn-out on, not only once the hint shows).
   QVariantMap getData() override;
   void setData(const QVariantMap& record) override;
 

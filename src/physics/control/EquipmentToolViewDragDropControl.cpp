@@ -57,11 +57,7 @@ bool EquipmentToolViewDragDropControl::attachToUnderLayer() {
   const auto view = view_.lock();
   if (!view) return false;
   std::shared_ptr<SceneMain> scene = std::dynamic_pointer_cast<SceneMain>(view->root());
-  if (!scene) {
-    if (auto* app = dynamic_cast<PhysicsFacade*>(&platform::mvc::Facade::getInstance())) {
-      scene = app->sceneMain.lock();
-    }
-  }
+  if (!scene) scene = SceneMain::current();
   if (!scene || !scene->underLevelContainer) return false;
   const auto layer = scene->underLevelContainer;
   underLayer_ = layer;

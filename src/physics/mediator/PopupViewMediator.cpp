@@ -1,13 +1,126 @@
 #include "physics/mediator/PopupViewMediator.h"
 
-#include "physics/LogCategories.h"
+#include "physics/AppStr.h"
+#include "physics/base/BaseButton.h"
+#include "physics/data/UserData.h"
+#include "physics/model/ThridPartyProxy.h"
+#include "physics/model/UserDataProxy.h"
+#include "physics/model/vo/UMengEventVO.h"
+#include "physics/view/popup_view/LoginPopup.h"
+#include "physics/view/popup_view/PersonalCenterPopup.h"
+#include "physics/view/popup_view/SettingPopup.h"
+#include "physics/view/popup_view/StandInPopup.h"
+#include "platform/mvc/Facade.h"
+#include "platform/mvc/Notification.h"
 
 namespace physics::mediator {
 
+using data::UserData;
+using view::popup_view::LoginPopup;
+using view::popup_view::PersonalCenterPopup;
+using view::popup_view::SettingPopup;
+using view::popup_view::StandInPopup;
+
+namespace {
+
+template <class T>
+void showCached(const std::shared_ptr<T>& popup) {
+  // Refreshed only when it comes back from off the stage.
+  if (!popup->parentObject()) popup->knockDoor();
+  popup->addToDisplayList();
+}
+
+}  // namespace
+
 PopupViewMediator::PopupViewMediator() : Mediator(NAME) {}
+PopupViewMediator::~PopupViewMediator() = default;
 
 void PopupViewMediator::onRegister() {
-  qCDebug(physics::lcPlaceholder).noquote() << "PopupViewMediator registered";
+  thridPartyProxy_ = facade().retrieveProxyAs<model::ThridPartyProxy>(model::ThridPartyProxy::NAME);
+}
+
+QStringList PopupViewMediator::listNotificationInterests() const {
+  return {AppStr::SHOW_LOGIN_PANEL_NOTIFICATION, SET_BUTTON, NOTES_BUTTON,
+          LOCAL_EXPERIMENT_FILE_BUTTON, AppStr::SHOW_SELECT_LOGIN_NOTIFICATION};
+}
+
+void PopupViewMediator::handleNotification(const platform::mvc::Notification& note) {
+  const QString& name = note.name();
+  if (name == AppStr::SHOW_LOGIN_PANEL_NOTIFICATION) {
+    showLoginPanel(note.body().typeId() == QMetaType::Bool && note.body().toBool());
+    sendUmeng(QStringLiteral("btnclick_elec1"), QStringLiteral("头像按钮"));
+  } else if (name == SET_BUTTON) {
+    showSettings();
+    sendUmeng(QStringLiteral("btnclick_elec1"),
+              UserData::isLogin ? QStringLiteral("设置_已登录") : QStringLiteral("设置_未登录"));
+  } else if (name == NOTES_BUTTON) {
+    showSaveExperiment();
+    sendUmeng(QStringLiteral("btnclick_elec2"), QStringLiteral("保存"));
+  } else if (name == LOCAL_EXPERIMENT_FILE_BUTTON) {
+    showMyExperiments();
+    sendUmeng(QStringLiteral("btnclick_elec2"), QStringLiteral("我的实验"));
+  } else if (name == AppStr::SHOW_SELECT_LOGIN_NOTIFICATION) {
+    showSelectLoginPopup();
+  }
+}
+
+bool PopupViewMediator::isGuest() const {
+  const auto proxy = facade().retrieveProxyAs<model::UserDataProxy>(model::UserDataProxy::NAME);
+  return proxy ? proxy->isGuest() : true;
+}
+
+void PopupViewMediator::showLoginPanel(bool switchAccount) {
+  if (!UserData::isLogin || isGuest() || switchAccount) {
+    showLoginRegister();
+  } else {
+    showPersonalCenter();
+  }
+}
+
+void PopupViewMediator::showLoginRegister() {
+  // The social-platform buttons come with the real login popup; this one has none.
+  if (!loginPopup_) loginPopup_ = StandInPopup::make<LoginPopup>(QStringLiteral("login"));
+  showCached(loginPopup_);
+}
+
+void PopupViewMediator::showPersonalCenter() {
+  if (!personalCenterPopup_) {
+    personalCenterPopup_ =
+        StandInPopup::make<PersonalCenterPopup>(QStringLiteral("personal_center"));
+  }
+  showCached(personalCenterPopup_);
+}
+
+void PopupViewMediator::showSettings() {
+  if (!settingPopup_) settingPopup_ = StandInPopup::make<SettingPopup>(QStringLiteral("settings"));
+  // The guest has no password to change and no account to leave.
+  const bool guest = isGuest();
+  settingPopup_->changePasswordButton->setVisible(!guest);
+  settingPopup_->logOutButton->setVisible(!guest);
+  showCached(settingPopup_);
+}
+
+void PopupViewMediator::showSaveExperiment() {
+  // Stand-in: the real popup takes a new thumbnail of the bench here.
+  if (!myExperimentCreatePopup_) {
+    myExperimentCreatePopup_ = StandInPopup::make(QStringLiteral("save_experiment"));
+  }
+  showCached(myExperimentCreatePopup_);
+}
+
+void PopupViewMediator::showMyExperiments() {
+  // Stand-in: the real popup rebuilds the list of saved experiments here.
+  if (!myExperimentPopup_)
+    myExperimentPopup_ = StandInPopup::make(QStringLiteral("my_experiments"));
+  showCached(myExperimentPopup_);
+}
+
+void PopupViewMediator::showSelectLoginPopup() {
+  sendNotification(AppStr::QUICK_LOGIN_COMMAND);
+}
+
+void PopupViewMediator::sendUmeng(const QString& command, const QString& label) {
+  sendNotification(AppStr::SEND_UMENG, model::vo::UMengEventVO{command, label}.toMap());
 }
 
 }  // namespace physics::mediator

@@ -122,7 +122,8 @@ ToolboxDocument::Decoded ToolboxDocument::decodeExternal(const QByteArray& fileB
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString xmlText = utf8(text.bytes);
   if (utf8.hasError()) return {{}, QStringLiteral("document is not UTF-8")};
-  auto parsed = platform::io::XmlReader::parse(xmlText);
+  // The root and the menu hold the entries.
+  auto parsed = platform::io::XmlReader::parse(xmlText, MAX_ENTRIES + 2);
   if (!parsed.ok()) return {{}, QStringLiteral("xml: ") + parsed.error};
   return {std::move(*parsed.root), {}};
 }

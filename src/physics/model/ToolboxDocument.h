@@ -27,6 +27,9 @@ class ToolboxDocument {
   // Bounds for the external file: far above any real toolbox, far below trouble.
   static constexpr qint64 MAX_FILE_BYTES = 4 * 1024 * 1024;
   static constexpr qsizetype MAX_INFLATED_BYTES = 16 * 1024 * 1024;
+  // Every entry becomes a tile at start-up: a file of more elements than this besides its root
+  // and menu is refused like a broken one.
+  static constexpr qint64 MAX_ENTRIES = 3000;
 
   ToolboxDocument() = delete;
 

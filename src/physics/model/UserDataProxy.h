@@ -7,7 +7,8 @@
 namespace physics::model {
 
 // The stored login: the users file and the current user.
-// Placeholder for now: registered under its final name, holding nothing yet.
+// Stand-in for now: registered under its final name; it stores nothing yet, so it knows no
+// guest identifier and answers isGuest from the current record alone.
 class UserDataProxy : public platform::mvc::Proxy {
  public:
   inline static const QString NAME = QStringLiteral("UserDataProxy");
@@ -15,6 +16,10 @@ class UserDataProxy : public platform::mvc::Proxy {
   UserDataProxy();
 
   void onRegister() override;
+
+  // The automatic guest is signed in: with no guest identifier stored, true when the current
+  // record has no e-mail.
+  virtual bool isGuest() const;
 };
 
 }  // namespace physics::model

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <unordered_set>
@@ -122,8 +123,9 @@ BodyView::BodyView()
     : circuitDiagramView(std::make_shared<CircuitDiagramView>()),
       equipmentToolView(std::make_shared<EquipmentToolView>()),
       settingToolView(std::make_shared<SettingToolView>()),
-      benchHeight_(AppStr::H) {
-  const double header = AppStr::HEADER_VIEW_HEIGHT;
+      benchHeight_(AppStr::H),
+      headerHeight_(AppStr::HEADER_VIEW_HEIGHT) {
+  const double header = headerHeight_;
   touchCatcher_ =
       std::make_shared<platform::display::Quad>(AppStr::W, benchHeight_, QColor(0, 0, 0, 0));
   hardware_ = std::make_shared<BaseEquipment>();
@@ -436,7 +438,9 @@ std::shared_ptr<EquipmentShell> BodyView::findSelection(const QPointF& stagePoin
 void BodyView::holdInDragArea(EquipmentShell& shell) const {
   const auto apparatus = shell.apparatus();
   if (!apparatus) return;
-  const QRectF area = apparatus->dragBound().value_or(QRectF(0, 0, AppStr::W, benchHeight_));
+  // By default the apparatus stays below the header, where a finger can take it again.
+  const QRectF area = apparatus->dragBound().value_or(
+      QRectF(0, headerHeight_, AppStr::W, benchHeight_ - headerHeight_));
   const double right = area.x() + area.width();
   const double bottom = area.y() + area.height();
   if (const auto dragrect = apparatus->dragrect()) {
@@ -468,13 +472,14 @@ void BodyView::holdInDragArea(EquipmentShell& shell) const {
 }
 
 void BodyView::thisTouch(TouchEvent& event) {
+  // The bench follows the first touch of the event that lies on the apparatus container; a
+  // hovering pointer is no touch. While a finger drags, a second finger finds that first
+  // finger standing still and changes nothing.
   std::shared_ptr<platform::display::Touch> touch;
   for (const auto& candidate : event.getTouches(equipment_.get())) {
-    if (candidate->phase() == TouchPhase::Began || candidate->phase() == TouchPhase::Moved ||
-        candidate->phase() == TouchPhase::Ended) {
-      touch = candidate;
-      break;
-    }
+    if (candidate->phase() == TouchPhase::Hover) continue;
+    touch = candidate;
+    break;
   }
   if (!touch) return;
 
@@ -489,10 +494,14 @@ void BodyView::thisTouch(TouchEvent& event) {
         if (apparatus && isWire(*apparatus)) selection.reset();
       }
       selection_ = selection;
+      dragTouchId_ = touch->id();
       dragReference_ = touch->globalPosition();
       break;
     }
     case TouchPhase::Moved: {
+      // Only the finger that made the selection moves it: one that was put down later and is
+      // now the first would make the apparatus jump to it.
+      if (touch->id() != dragTouchId_) return;
       const auto shell = selection_.lock();
       if (!shell) return;
       const auto apparatus = shell->apparatus();
@@ -501,8 +510,11 @@ void BodyView::thisTouch(TouchEvent& event) {
         return;
       }
       const QPointF p = touch->globalPosition();
-      shell->setPosition(shell->x() + p.x() - dragReference_.x(),
-                         shell->y() + p.y() - dragReference_.y());
+      const double toX = shell->x() + p.x() - dragReference_.x();
+      const double toY = shell->y() + p.y() - dragReference_.y();
+      // A position that is no finite number moves nothing.
+      if (!std::isfinite(toX) || !std::isfinite(toY)) return;
+      shell->setPosition(toX, toY);
       dragReference_ = p;
       if (!std::dynamic_pointer_cast<interfaces::ITree>(apparatus)) holdInDragArea(*shell);
       dragging_ = true;
@@ -512,14 +524,17 @@ void BodyView::thisTouch(TouchEvent& event) {
     }
     case TouchPhase::Ended: {
       const auto shell = selection_.lock();
-      if (shell && dragging_) {
+      if (shell && dragging_ && touch->id() == dragTouchId_) {
         const auto electrical = std::dynamic_pointer_cast<BASEElectricity>(shell->apparatus());
         if (electrical && electrical->bindEquipment() &&
             shell->parentObject() == equipment_.get()) {
           equipment_->removeChild(shell, true);
         }
       }
-      dragging_ = false;
+      if (touch->id() == dragTouchId_) {
+        dragging_ = false;
+        dragTouchId_ = -1;
+      }
       pushUndoSnapshot();
       break;
     }

@@ -128,9 +128,13 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   std::shared_ptr<BaseEquipment> equipment_;
   std::weak_ptr<EquipmentShell> selection_;
   bool dragging_ = false;
+  // The finger that made the present selection; -1 once it has ended.
+  int dragTouchId_ = -1;
   QPointF dragReference_;
-  // The bench's extent when it was made; the default drag area.
+  // The bench's extent and the header's height when it was made: the default drag area lies
+  // between them.
   double benchHeight_;
+  double headerHeight_;
   std::shared_ptr<media::KVSound> dropSound_;
 };
 

@@ -1,6 +1,7 @@
 #include "physics/view/EquipmentShell.h"
 
 #include <QLineF>
+#include <cmath>
 
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/EABase.h"
@@ -166,8 +167,16 @@ void EquipmentShell::setData(const QVariantMap& record) {
 }
 
 void EquipmentShell::setBaseData(const QVariantMap& record) {
-  setPosition(record.value(QStringLiteral("x")).toDouble(),
-              record.value(QStringLiteral("y")).toDouble());
+  // A coordinate that is no finite number is refused and the shell keeps that coordinate; an
+  // absent one reads as 0, as records have always been read.
+  const auto coordinate = [&](const QString& key, double current) {
+    const QVariant value = record.value(key);
+    if (!value.isValid() || value.isNull()) return 0.0;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? number : current;
+  };
+  setPosition(coordinate(QStringLiteral("x"), x()), coordinate(QStringLiteral("y"), y()));
 }
 
 void EquipmentShell::touched(TouchEvent& event) {

@@ -41,9 +41,17 @@ void TouchProcessor::hover(int id, const QPointF& p) {
   process(id, TouchPhase::Hover, p);
 }
 
-void TouchProcessor::process(int id, TouchPhase phase, const QPointF& p) {
+void TouchProcessor::process(int id, TouchPhase phase, const QPointF& sample) {
   std::shared_ptr<Touch> current = touch(id);
   const bool pressed = current && current->phase_ != TouchPhase::Hover;
+
+  QPointF p = sample;
+  // A position that is no finite number moves nothing; a finger lifted there ends where it
+  // last stood, so it does not stay pressed.
+  if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
+    if (phase != TouchPhase::Ended || !pressed) return;
+    p = current->global_;
+  }
 
   // Samples that make no sense for the touch's state are dropped (a move without a press, a
   // hover while pressed); a second press of a pressed finger is a move.

@@ -47,7 +47,7 @@ class TouchProcessor {
   };
   using Chain = std::vector<std::weak_ptr<DisplayObject>>;
 
-  void process(int id, TouchPhase phase, const QPointF& p);
+  void process(int id, TouchPhase phase, const QPointF& sample);
   void dispatch(TouchEvent& event, const Chain& chain, std::vector<const DisplayObject*>& visited);
   std::shared_ptr<DisplayObject> hitTest(const QPointF& p);
   static double now();

@@ -18,9 +18,10 @@ XmlReader::Result fail(const QXmlStreamReader& reader, const QString& message) {
   return r;
 }
 
-XmlReader::Result run(QXmlStreamReader& reader) {
+XmlReader::Result run(QXmlStreamReader& reader, qint64 maxElements) {
   // Open elements; each is moved into its parent when it closes.
   std::vector<XmlNode> open;
+  qint64 elements = 0;
   std::vector<bool> hasChildElements;
   std::optional<XmlNode> root;
   while (!reader.atEnd()) {
@@ -30,6 +31,9 @@ XmlReader::Result run(QXmlStreamReader& reader) {
         if (root) return fail(reader, QStringLiteral("content after the root element"));
         if (int(open.size()) >= XmlReader::kMaxDepth) {
           return fail(reader, QStringLiteral("elements nested too deeply"));
+        }
+        if (maxElements >= 0 && ++elements > maxElements) {
+          return fail(reader, QStringLiteral("more than %1 elements").arg(maxElements));
         }
         if (!hasChildElements.empty()) hasChildElements.back() = true;
         XmlNode node(reader.qualifiedName().toString());
@@ -70,18 +74,18 @@ XmlReader::Result run(QXmlStreamReader& reader) {
 
 }  // namespace
 
-XmlReader::Result XmlReader::parse(const QByteArray& bytes) {
+XmlReader::Result XmlReader::parse(const QByteArray& bytes, qint64 maxElements) {
   QByteArray data = bytes;
   if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
   QXmlStreamReader reader(data);
-  return run(reader);
+  return run(reader, maxElements);
 }
 
-XmlReader::Result XmlReader::parse(const QString& text) {
+XmlReader::Result XmlReader::parse(const QString& text, qint64 maxElements) {
   QString data = text;
   if (data.startsWith(QChar(0xFEFF))) data.remove(0, 1);
   QXmlStreamReader reader(data);
-  return run(reader);
+  return run(reader, maxElements);
 }
 
 XmlReader::Result XmlReader::readFile(const QString& address) {

@@ -23,8 +23,10 @@ class XmlReader {
     bool ok() const { return root.has_value(); }
   };
 
-  static Result parse(const QByteArray& bytes);
-  static Result parse(const QString& text);
+  // With maxElements >= 0, a document of more elements than that is refused as soon as the
+  // reader meets the first one too many.
+  static Result parse(const QByteArray& bytes, qint64 maxElements = -1);
+  static Result parse(const QString& text, qint64 maxElements = -1);
   // Reads the file at an address ("app:///..." or a native path) and parses it.
   static Result readFile(const QString& address);
 };

@@ -1,5 +1,4 @@
 #include "platform/net/HttpClient.h"
-#include "platform/device/UncaughtErrors.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,6 +10,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include "platform/device/UncaughtErrors.h"
 #include "platform/io/LaterPtr.h"
 #include "platform/net/NetSettings.h"
 
@@ -20,7 +20,11 @@ struct HttpClient::Pending {
   QPointer<QNetworkReply> reply;
   // Released with deleteLater: the time-out may end the request from inside its own signal.
   io::LaterPtr<QTimer> timer;
+  // The whole request's deadline, when it has one.
+  io::LaterPtr<QTimer> deadline;
+  qint64 maxBytes = 0;
   bool timedOut = false;
+  bool tooLarge = false;
   Owner owner;
   Callback done;
 };
@@ -64,6 +68,7 @@ HttpClient::~HttpClient() {
   pending_.clear();
   for (auto& [id, p] : pending) {
     if (p->timer) p->timer->stop();
+    if (p->deadline) p->deadline->stop();
     if (p->reply) {
       p->reply->disconnect();
       p->reply->abort();
@@ -178,8 +183,18 @@ void HttpClient::start(Verb verb, const QUrl& url, const QByteArray& body,
   // these handlers can run after the client is gone.
   QObject* context = manager_.get();
   QObject::connect(pending->timer.get(), &QTimer::timeout, context, [this, id] { onTimeout(id); });
-  QObject::connect(reply, &QNetworkReply::downloadProgress, context,
-                   [this, id] { onProgress(id); });
+  QObject::connect(
+      reply, &QNetworkReply::downloadProgress, context,
+      [this, id](qint64 received, qint64 total) { onDownloadProgress(id, received, total); });
+  pending->maxBytes = options.maxBytes;
+  if (options.totalTimeoutMs > 0) {
+    pending->deadline = io::makeLater<QTimer>();
+    pending->deadline->setSingleShot(true);
+    pending->deadline->setInterval(options.totalTimeoutMs);
+    QObject::connect(pending->deadline.get(), &QTimer::timeout, context,
+                     [this, id] { onTimeout(id); });
+    pending->deadline->start();
+  }
   QObject::connect(reply, &QNetworkReply::uploadProgress, context, [this, id] { onProgress(id); });
   QObject::connect(reply, &QNetworkReply::finished, context, [this, id] { onFinished(id); });
   pending->timer->start();
@@ -189,6 +204,19 @@ void HttpClient::start(Verb verb, const QUrl& url, const QByteArray& body,
 void HttpClient::onProgress(quint64 id) {
   const auto it = pending_.find(id);
   if (it != pending_.end() && it->second->timer) it->second->timer->start();
+}
+
+void HttpClient::onDownloadProgress(quint64 id, qint64 received, qint64 total) {
+  onProgress(id);
+  const auto it = pending_.find(id);
+  if (it == pending_.end()) return;
+  Pending& p = *it->second;
+  if (p.maxBytes <= 0 || p.tooLarge) return;
+  if (received > p.maxBytes || total > p.maxBytes) {
+    p.tooLarge = true;
+    // abort() finishes the reply at once, which reports the failure through onFinished.
+    if (p.reply) p.reply->abort();
+  }
 }
 
 void HttpClient::onTimeout(quint64 id) {
@@ -210,13 +238,24 @@ void HttpClient::onFinished(quint64 id) {
   pending_.erase(it);
   p->timer->stop();
   p->timer.reset();
+  if (p->deadline) {
+    p->deadline->stop();
+    p->deadline.reset();
+  }
 
   HttpResult result;
   if (QNetworkReply* reply = p->reply.data()) {
     result.url = reply->url();
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->isOpen()) result.body = reply->readAll();
-    if (p->timedOut) {
+    if (reply->isOpen() && !p->tooLarge) result.body = reply->readAll();
+    if (p->maxBytes > 0 && result.body.size() > p->maxBytes) {
+      p->tooLarge = true;
+      result.body.clear();
+    }
+    if (p->tooLarge) {
+      result.error = HttpErrorKind::TooLarge;
+      result.message = QStringLiteral("the reply is larger than %1 bytes").arg(p->maxBytes);
+    } else if (p->timedOut) {
       result.error = HttpErrorKind::Timeout;
       result.message = QStringLiteral("timed out");
     } else if (result.status >= 400) {

@@ -26,6 +26,12 @@ struct HttpOptions {
   // Longest wait for the next bytes of the reply; 0 takes NetSettings::timeoutMs().
   int timeoutMs = 0;
   QList<QPair<QByteArray, QByteArray>> headers;
+  // Longest time the whole request may take; 0: no bound beyond the wait above. A request
+  // over it fails as HttpErrorKind::Timeout.
+  int totalTimeoutMs = 0;
+  // Most bytes the reply body may have; 0: no bound. A larger reply is abandoned as soon as it
+  // announces or reaches more, and fails as HttpErrorKind::TooLarge.
+  qint64 maxBytes = 0;
 };
 
 // The one HTTP client of the application. Every completion arrives later on the main thread
@@ -82,6 +88,7 @@ class HttpClient {
   void onFinished(quint64 id);
   void onTimeout(quint64 id);
   void onProgress(quint64 id);
+  void onDownloadProgress(quint64 id, qint64 received, qint64 total);
 
   std::unique_ptr<QNetworkAccessManager> manager_;
   std::unordered_map<quint64, std::unique_ptr<Pending>> pending_;

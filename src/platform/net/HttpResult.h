@@ -13,6 +13,7 @@ enum class HttpErrorKind {
   Network,         // no connection, refused, broken transfer, bad reply framing, TLS failure
   Timeout,         // nothing arrived within the time-out
   NotAnImage,      // a picture download whose bytes do not decode as a picture
+  TooLarge,        // the reply was larger than the request allowed
 };
 
 // The outcome of one request. The body is kept on an HTTP status failure too.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "ApparatusTestKit.h"
@@ -192,6 +194,61 @@ TEST_F(BindingTest, JunctionsOfTwoThreeAndFourStaySymmetricWhenOneHeadLeaves) {
     for (const auto& m : members) EXPECT_FALSE(m->isFriend(wires.front()->t1().get()));
     bench->equipment->removeChildren();
   }
+}
+
+TEST_F(BindingTest, TwoThousandHeadsJoinOneTerminalInLinearTime) {
+  constexpr int kWires = 1000;  // two heads each
+  const auto lamp = lampAt();
+  const auto post = lamp->bPsArr[0];
+  std::vector<std::shared_ptr<MiniElecWire>> wires;
+  for (int i = 0; i < kWires; ++i) {
+    wires.push_back(wire());
+    wires.back()->workingTime = 0;  // silent
+  }
+  Terminals heads;
+  // Rewriting every member's list on each join takes hours here; appending takes well under a
+  // second, even under the sanitizers.
+  const auto start = std::chrono::steady_clock::now();
+  const auto budget = std::chrono::seconds(60);
+  for (const auto& w : wires) {
+    for (const auto& head : {w->h1_mc, w->h2_mc}) {
+      ASSERT_TRUE(w->drop(head, {403, 352}));
+      heads.push_back(_BindingPoster::of(head));
+    }
+    ASSERT_LT(std::chrono::steady_clock::now() - start, budget)
+        << "after " << heads.size() << " joins";
+  }
+
+  // The terminal lists every head once, in the order they came.
+  EXPECT_EQ(post->friends(), heads);
+  // Every head lists the terminal and every other head, once each.
+  std::vector<const _BindingPoster*> all{post.get()};
+  for (const auto& h : heads) all.push_back(h.get());
+  std::sort(all.begin(), all.end());
+  for (const auto& h : heads) {
+    std::vector<const _BindingPoster*> listed{h.get()};
+    for (const auto& f : h->friendPostersArr) listed.push_back(f.lock().get());
+    std::sort(listed.begin(), listed.end());
+    ASSERT_EQ(listed, all) << "a head misses a member or lists one twice";
+  }
+  // One head leaves: nobody lists it, and the others stay joined.
+  heads.front()->breakBinding();
+  EXPECT_EQ(post->friends(), Terminals(heads.begin() + 1, heads.end()));
+  EXPECT_EQ(heads.back()->friends().size(), heads.size() - 1);
+  EXPECT_FALSE(heads.back()->isFriend(heads.front().get()));
+}
+
+TEST_F(BindingTest, AOneSidedLinkIsMendedWhenTheHeadJoins) {
+  const auto lamp = lampAt();
+  const auto a = wire();
+  const auto b = wire();
+  ASSERT_TRUE(b->drop(b->h1_mc, {400, 350}));
+  // The post lists a's head twice and the head knows nothing of it.
+  const auto post = lamp->bPsArr[0];
+  post->friendPostersArr.push_back(a->t1());
+  post->friendPostersArr.push_back(a->t1());
+  ASSERT_TRUE(a->drop(a->h1_mc, {400, 350}));
+  EXPECT_TRUE(isJunction({post, b->t1(), a->t1()}));
 }
 
 TEST_F(BindingTest, ReSnappingABoundHeadLeavesItsOldJunctionFirst) {

@@ -35,7 +35,7 @@ void BenchTest::SetUp() {
   AppStr::VOLUME = 1;
   registerTestClasses();
   pushedSnapshots().clear();
-  physics::command::AlertViewCommand::clearPromptTexts();
+  physics::command::AlertViewCommand::resetForTests();
   platform::device::UncaughtErrors::setHandler([this](const QString& text) { uncaught << text; });
 
   Facade& facade = Facade::getInstance();
@@ -59,9 +59,18 @@ void BenchTest::TearDown() {
   stage->cancelTouches();
   root->removeChildren();
   Facade::reset();
+  physics::command::AlertViewCommand::resetForTests();
   platform::anim::Juggler::main().purge();
   physics::manager::RManager::setInstanceForTests(nullptr);
   platform::anim::Clock::setCurrent(nullptr);
+}
+
+void BenchTest::expectPrompt(const QString& text) {
+  using physics::command::AlertViewCommand;
+  const auto box = AlertViewCommand::promptsAlertView();
+  EXPECT_EQ(AlertViewCommand::alertViewAbstract(), box) << "the prompt box is not shown";
+  EXPECT_EQ(box->bodyTextField()->text(), text);
+  EXPECT_TRUE(AlertViewCommand::hasPendingPromptTimer()) << "a prompt of 1000 ms";
 }
 
 std::shared_ptr<EquipmentShell> BenchTest::drop(const QString& definitionName,

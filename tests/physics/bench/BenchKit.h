@@ -30,6 +30,8 @@
 #include "physics/view/CircuitDiagramView.h"
 #include "physics/view/EquipmentShell.h"
 #include "physics/view/EquipmentToolView.h"
+#include "physics/view/alert/AlertViewAbstract.h"
+#include "physics/view/alert/PromptsAlertView.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/ManualClock.h"
@@ -38,6 +40,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
@@ -290,6 +293,9 @@ class BenchTest : public ::testing::Test {
   }
 
   // Touches in stage coordinates; each step advances the clock first.
+  // The prompt box is shown, holding `text`, and will hide itself.
+  static void expectPrompt(const QString& text);
+
   void began(double x, double y, qint64 afterMs = 0);
   void moved(double x, double y, qint64 afterMs = 16);
   void ended(double x, double y, qint64 afterMs = 16);

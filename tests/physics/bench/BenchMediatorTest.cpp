@@ -1,6 +1,6 @@
-#include "physics/Locale.h"
 #include "BenchKit.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
+#include "physics/Locale.h"
 #include "physics/core/MagCore.h"
 #include "physics/mediator/EquipmentDeleteStr.h"
 #include "physics/view/SettingToolView.h"
@@ -127,13 +127,12 @@ TEST_F(BenchTest, UnknownOrForbiddenNamesAddNothingAndPrompt) {
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     uncaught.clear();
-    physics::command::AlertViewCommand::clearPromptTexts();
+    physics::command::AlertViewCommand::resetForTests();
     EXPECT_EQ(drop(name, QPointF(500, 600)), nullptr);
     EXPECT_TRUE(order().empty());
     EXPECT_TRUE(snapshots().empty());
     EXPECT_TRUE(soundsPlayed().isEmpty());
-    EXPECT_EQ(physics::command::AlertViewCommand::promptTexts(),
-              QStringList{physics::Locale::getInstance().getProperty(BodyView::UNKNOWN_EQUIPMENT_KEY)});
+    expectPrompt(physics::Locale::getInstance().getProperty(BodyView::UNKNOWN_EQUIPMENT_KEY));
     EXPECT_FALSE(uncaught.isEmpty());  // and a log line
   }
   // Neither a name nor an apparatus: nothing to add.
@@ -150,7 +149,9 @@ TEST_F(BenchTest, RebuildSkipsRecordsOfUnknownClasses) {
   bench->updateEquipmentContainer(snapshot);
   ASSERT_EQ(bench->getEquipmentShellArray().size(), 1u);
   EXPECT_EQ(at(*bench->getEquipmentShellArray().front()), QPointF(100, 200));
-  EXPECT_EQ(physics::command::AlertViewCommand::promptTexts().size(), 2);
+  // One report and one prompt for each of the two records that make nothing.
+  EXPECT_EQ(uncaught.size(), 2);
+  expectPrompt(physics::Locale::getInstance().getProperty(BodyView::UNKNOWN_EQUIPMENT_KEY));
 }
 
 TEST_F(BenchTest, PanelNameThatIsNoPanelShowsNothingAndCachesNothing) {

@@ -1,4 +1,6 @@
 #include <QLineF>
+#include <cmath>
+#include <limits>
 
 #include "BenchKit.h"
 #include "physics/PhysicsBridge.h"
@@ -105,13 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"RightEdge", 300, {}, {}, {4000, 0}, {2048 - 300, 500}},
         ClampCase{"LeftEdge", 300, {}, {}, {-4000, 0}, {0, 500}},
         ClampCase{"BottomEdge", 300, {}, {}, {0, 4000}, {500, 1536 - 100}},
-        ClampCase{"TopEdge", 300, {}, {}, {0, -4000}, {500, 0}},
+        // The default area starts below the header, so the apparatus can be taken again.
+        ClampCase{"TopEdge", 300, {}, {}, {0, -4000}, {500, 112}},
         ClampCase{"InsideStays", 300, {}, {}, {100, 50}, {600, 550}},
         // Only the part (10, 20, 100, 50) of the apparatus must stay on the bench.
         ClampCase{"RectRight", 300, QRectF(10, 20, 100, 50), {}, {4000, 0}, {1938, 500}},
         ClampCase{"RectLeft", 300, QRectF(10, 20, 100, 50), {}, {-4000, 0}, {-10, 500}},
         ClampCase{"RectBottom", 300, QRectF(10, 20, 100, 50), {}, {0, 4000}, {500, 1536 - 70}},
-        ClampCase{"RectTop", 300, QRectF(10, 20, 100, 50), {}, {0, -4000}, {500, -20}},
+        ClampCase{"RectTop", 300, QRectF(10, 20, 100, 50), {}, {0, -4000}, {500, 112 - 20}},
         // An area of its own.
         ClampCase{"BoundRight", 300, {}, QRectF(100, 200, 800, 600), {4000, 0}, {600, 500}},
         ClampCase{"BoundLeft", 300, {}, QRectF(100, 200, 800, 600), {-4000, 0}, {100, 500}},
@@ -347,6 +350,157 @@ TEST_F(BenchTest, CannotDragAnswerStopsTheSearchAndCantToTopKeepsThePlace) {
   dragTo({350, 350}, {450, 350});
   EXPECT_EQ(at(*shellOf(low)), QPointF(400, 300));
   EXPECT_EQ(order().front(), low);
+}
+
+TEST_F(BenchTest, AnApparatusPushedUnderTheHeaderCanBeTakenAgain) {
+  auto box = put(std::make_shared<Box>(300, 100), 500, 500);
+  dragTo({510, 510}, {510, -800});
+  ASSERT_EQ(at(*shellOf(box)), QPointF(500, AppStr::HEADER_VIEW_HEIGHT));
+  // Just below the header the finger finds it and drags it back down.
+  const double below = AppStr::HEADER_VIEW_HEIGHT + 10;
+  dragTo({600, below}, {600, below + 300});
+  EXPECT_EQ(bench->currentSelectEquipmentShell(), shellOf(box));
+  EXPECT_EQ(at(*shellOf(box)), QPointF(500, AppStr::HEADER_VIEW_HEIGHT + 300));
+}
+
+// ---- Several fingers ----
+
+struct FingersCase {
+  const char* label;
+  friend void PrintTo(const FingersCase& c, std::ostream* os) { *os << c.label; }
+  bool secondLiftsFirst;
+};
+
+class SecondFingerTest : public BenchTest, public ::testing::WithParamInterface<FingersCase> {
+ protected:
+  void touch(int id, void (platform::display::Stage::*what)(int, double, double), QPointF p) {
+    clock->advance(16);
+    ((*stage).*what)(id, p.x(), p.y());
+  }
+};
+
+TEST_P(SecondFingerTest, TakesNoDragOverAndMovesNothing) {
+  using platform::display::Stage;
+  auto a = put(std::make_shared<Box>(), 300, 300);
+  auto b = put(std::make_shared<Box>(), 900, 300);
+  auto top = put(std::make_shared<Box>(), 1500, 900);
+  touch(1, &Stage::touchBegan, {350, 350});
+  touch(1, &Stage::touchMoved, {400, 350});
+  ASSERT_EQ(at(*shellOf(a)), QPointF(350, 300));
+  const auto orderWhileDragging = order();
+
+  // A second finger on B: B is neither raised nor selected nor moved.
+  touch(2, &Stage::touchBegan, {950, 350});
+  EXPECT_EQ(order(), orderWhileDragging);
+  EXPECT_EQ(bench->currentSelectEquipmentShell(), shellOf(a));
+  touch(2, &Stage::touchMoved, {1100, 500});
+  EXPECT_EQ(at(*shellOf(b)), QPointF(900, 300));
+  EXPECT_EQ(at(*shellOf(a)), QPointF(350, 300));
+  // The first finger still drags A.
+  touch(1, &Stage::touchMoved, {500, 400});
+  EXPECT_EQ(at(*shellOf(a)), QPointF(450, 350));
+
+  if (GetParam().secondLiftsFirst) {
+    touch(2, &Stage::touchEnded, {1100, 500});
+    touch(1, &Stage::touchMoved, {600, 400});
+    EXPECT_EQ(at(*shellOf(a)), QPointF(550, 350));
+    touch(1, &Stage::touchEnded, {600, 400});
+    EXPECT_EQ(snapshots().size(), 1u);
+  } else {
+    touch(1, &Stage::touchEnded, {500, 400});
+    EXPECT_EQ(snapshots().size(), 1u);
+    // The finger left on the bench now comes first, but it made no selection: nothing jumps.
+    touch(2, &Stage::touchMoved, {1200, 600});
+    touch(2, &Stage::touchEnded, {1200, 600});
+    EXPECT_EQ(at(*shellOf(a)), QPointF(450, 350));
+    EXPECT_EQ(snapshots().size(), 2u);
+  }
+  EXPECT_EQ(at(*shellOf(b)), QPointF(900, 300));
+  EXPECT_EQ(at(*shellOf(top)), QPointF(1500, 900));
+  EXPECT_TRUE(stage->touches().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifts, SecondFingerTest,
+                         ::testing::Values(FingersCase{"SecondLiftsFirst", true},
+                                           FingersCase{"FirstLiftsFirst", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(BenchTest, AFingerOnTheEmptyBenchLeavesTheApparatusToTheNextFinger) {
+  auto a = put(std::make_shared<Box>(), 300, 300);
+  clock->advance(16);
+  stage->touchBegan(1, 1000, 1000);  // the catcher: no apparatus
+  clock->advance(16);
+  stage->touchBegan(2, 350, 350);
+  clock->advance(16);
+  stage->touchMoved(2, 450, 400);
+  EXPECT_EQ(at(*shellOf(a)), QPointF(400, 350));
+  clock->advance(16);
+  stage->touchEnded(2, 450, 400);
+  clock->advance(16);
+  stage->touchEnded(1, 1000, 1000);
+}
+
+// ---- Values that are no numbers ----
+
+TEST_F(BenchTest, RecordCoordinatesThatAreNoFiniteNumbersAreRefused) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* label;
+    QVariant x, y;
+    QPointF expected;  // the shell stood at (300, 400)
+  } cases[] = {
+      {"Finite", 250.5, -40.0, {250.5, -40}},
+      {"NaN", nan, nan, {300, 400}},
+      {"Infinite", inf, -inf, {300, 400}},
+      {"NaNXOnly", nan, 10.0, {300, 10}},
+      {"Text", QStringLiteral("left"), QStringLiteral("12"), {300, 12}},
+      {"Absent", QVariant(), QVariant(), {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto box = put(std::make_shared<Box>(), 300, 400);
+    QVariantMap record = shellOf(box)->getData();
+    record.remove(QStringLiteral("x"));
+    record.remove(QStringLiteral("y"));
+    if (c.x.isValid()) record.insert(QStringLiteral("x"), c.x);
+    if (c.y.isValid()) record.insert(QStringLiteral("y"), c.y);
+    shellOf(box)->setData(record);
+    EXPECT_EQ(at(*shellOf(box)), c.expected);
+    // A rebuild from such a record leaves the coordinate at the new shell's 0.
+    bench->updateEquipmentContainer({record});
+    ASSERT_EQ(bench->getEquipmentShellArray().size(), 1u);
+    const auto rebuilt = bench->getEquipmentShellArray().front();
+    EXPECT_TRUE(std::isfinite(rebuilt->x()) && std::isfinite(rebuilt->y()));
+    bench->equipmentRemoveChildren();
+  }
+}
+
+TEST_F(BenchTest, ATouchPositionThatIsNoFiniteNumberMovesNothing) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const QPointF bad[] = {{nan, 350}, {400, nan}, {inf, 350}, {-inf, -inf}};
+  for (const QPointF& p : bad) {
+    SCOPED_TRACE(::testing::PrintToString(p));
+    auto box = put(std::make_shared<Box>(), 300, 300);
+    snapshots().clear();
+    began(350, 350);
+    moved(p.x(), p.y());
+    EXPECT_EQ(at(*shellOf(box)), QPointF(300, 300));
+    EXPECT_TRUE(box->moves.empty());
+    // The next good sample moves it by the finger's way from its last good place.
+    moved(360, 370);
+    EXPECT_EQ(at(*shellOf(box)), QPointF(310, 320));
+    // Lifted at no number, the finger ends where it last stood.
+    ended(p.x(), p.y());
+    EXPECT_EQ(at(*shellOf(box)), QPointF(310, 320));
+    EXPECT_TRUE(stage->touches().empty());
+    EXPECT_EQ(snapshots().size(), 1u);
+    // Put down at no number, nothing begins.
+    began(p.x(), p.y());
+    EXPECT_TRUE(stage->touches().empty());
+    bench->equipmentRemoveChildren();
+  }
 }
 
 TEST_F(BenchTest, DragThatBindsTheApparatusRemovesItWithoutTheDeleteSound) {

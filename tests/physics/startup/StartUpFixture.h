@@ -14,10 +14,12 @@
 #include "physics/Locale.h"
 #include "physics/PhysicsFacade.h"
 #include "physics/VersionData.h"
+#include "physics/command/AlertViewCommand.h"
 #include "physics/core/MagCore.h"
 #include "physics/logging/Printer.h"
 #include "physics/manager/RManager.h"
 #include "physics/manager/RManagerImpl.h"
+#include "physics/view/alert/AlertIconAssets.h"
 #include "platform/anim/Juggler.h"
 #include "platform/controls/TextRendererFactory.h"
 #include "platform/data/ClassAliasRegistry.h"
@@ -102,6 +104,8 @@ class StartUpTest : public ::testing::Test {
 
   static void resetProcess() {
     platform::mvc::Facade::reset();
+    physics::command::AlertViewCommand::resetForTests();
+    physics::view::alert::AlertIconAssets::resetForTests();
     physics::manager::RManager::setInstanceForTests(nullptr);
     physics::core::MagCore::resetForTests();
     physics::VersionData::resetForTests();

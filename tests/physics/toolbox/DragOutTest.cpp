@@ -70,6 +70,59 @@ INSTANTIATE_TEST_SUITE_P(
         LiftCase{"RightOfStart", {QPointF(10, 11), QPointF(1, 15), QPointF(-300, 15)}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct AngledCase {
+  const char* name;
+  double scrolledTo;           // the list's position when the finger comes down
+  std::vector<QPointF> moves;  // offsets from the touch-down point; the first one lifts
+};
+void PrintTo(const AngledCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AngledPullTest : public ToolboxTest, public ::testing::WithParamInterface<AngledCase> {};
+
+TEST_P(AngledPullTest, OnceTheCopyIsLiftedTheListStopsScrolling) {
+  const AngledCase& c = GetParam();
+  buildToolbox();
+  view_->showSeniorNavi();
+  settle();
+  const auto grid = view_->equipmentToolNavigationSenior;
+  ASSERT_GT(grid->maxVerticalScrollPosition(), 200.0) << "the Senior list must scroll";
+  grid->setVerticalScrollPosition(c.scrolledTo);
+  settle(1.0 / 60);
+  // A tile of the left column whose centre is in view.
+  const int index = c.scrolledTo > 0 ? 2 : 0;
+  const QPointF start = tileCentre(*grid, index);
+  const auto& tile = grid->equipmentIconVector.at(size_t(index));
+
+  stage_->touchBegan(1, start.x(), start.y());
+  for (const QPointF& m : c.moves) {
+    stage_->touchMoved(1, start.x() + m.x(), start.y() + m.y());
+    settle(1.0 / 60);
+    ASSERT_TRUE(grid->isCopyLifted()) << m.x() << "," << m.y();
+    EXPECT_DOUBLE_EQ(grid->verticalScrollPosition(), c.scrolledTo) << m.x() << "," << m.y();
+    EXPECT_FALSE(grid->isScrolling());
+    EXPECT_NEAR(tile->dragIcon->x(), start.x() + m.x(), 1e-9);
+  }
+  const QPointF end = start + c.moves.back();
+  stage_->touchEnded(1, end.x(), end.y());
+  settle();
+  EXPECT_DOUBLE_EQ(grid->verticalScrollPosition(), c.scrolledTo);
+  ASSERT_EQ(recorder_->bodies.size(), 1u);
+  EXPECT_EQ(recorder_->bodies.front().value("definitionName").toString(), tile->definitionName());
+  EXPECT_EQ(recorder_->bodies.front().value("footholdGlobalPoint").toPointF(), end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pulls, AngledPullTest,
+    ::testing::Values(
+        // Steep enough that the list starts scrolling in the very step that lifts the copy.
+        AngledCase{"UpLeftAt40", 0, {fromLeft(20, -40), {-200, -300}, {-400, -320}}},
+        AngledCase{"DownLeftAt40FromTheMiddle", 150, {fromLeft(20, 40), {-200, 300}, {-420, 310}}},
+        // Shallow at first, then the finger turns up: the list must not start later either.
+        AngledCase{"ShallowThenUp", 0, {fromLeft(20, -30), {-60, -200}, {-380, -400}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct DropCase {
   const char* name;
   double dropX;

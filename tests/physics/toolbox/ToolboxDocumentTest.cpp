@@ -104,6 +104,24 @@ TEST_F(ToolboxTest, ExternalEntriesFillTheGridsIncludingAssist) {
   EXPECT_EQ(recorder_->bodies.front().value("definitionName").toString(), "x.y::Z");
 }
 
+// A document of `entries` Basic entries.
+QByteArray documentOf(qint64 entries, const QByteArray& entry = "<free/>") {
+  QByteArray xml = "<root><menu name=\"many\" ename=\"many\">";
+  xml.reserve(xml.size() + entries * entry.size() + 20);
+  for (qint64 i = 0; i < entries; ++i) xml += entry;
+  return xml + "</menu></root>";
+}
+
+TEST_F(ToolboxTest, AFileOfAsManyEntriesAsAllowedFillsTheToolbox) {
+  const QByteArray entry =
+      "<free id=\"1\" sortId=\"1\" name=\"甲\" ename=\"A\" icon=\"wire\" "
+      "definitionName=\"experimentalApparatus.Electricity::ElecWire\"/>";
+  writeFile("toolBox.xml", fileOf(documentOf(ToolboxDocument::MAX_ENTRIES, entry)));
+  buildToolbox();
+  EXPECT_EQ(ToolboxDocument::errorBox(), nullptr);
+  EXPECT_EQ(basic()->equipmentIconVector.size(), size_t(ToolboxDocument::MAX_ENTRIES));
+}
+
 struct CorruptCase {
   const char* name;
   QByteArray (*make)();
@@ -166,7 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
                       return compressed(amf(QVariantMap{{"data", "@@not base64@@"}}));
                     }},
         CorruptCase{"NotUtf8", [] { return fileOf(QByteArray("<root>\xc3\x28</root>")); }},
-        CorruptCase{"NotXml", [] { return fileOf(QByteArray("<root><menu></root>")); }}),
+        CorruptCase{"NotXml", [] { return fileOf(QByteArray("<root><menu></root>")); }},
+        // Every entry becomes a tile at start-up.
+        CorruptCase{"OneEntryTooMany",
+                    [] { return fileOf(documentOf(ToolboxDocument::MAX_ENTRIES + 1)); }},
+        CorruptCase{"NestedElementsCountToo",
+                    [] {
+                      return fileOf(
+                          documentOf(ToolboxDocument::MAX_ENTRIES / 2 + 1, "<free><x/></free>"));
+                    }},
+        CorruptCase{"QuarterMillionEntries", [] { return fileOf(documentOf(250000)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include "physics/PhysicsFacade.h"
 #include "physics/PhysicsMain.h"
 #include "physics/SceneMain.h"
+#include "physics/command/AlertViewCommand.h"
 #include "physics/mediator/SceneMainMediator.h"
 #include "physics/startup/StartUpFixture.h"
 #include "physics/view/BodyView.h"
 #include "physics/view/EquipmentShell.h"
 #include "physics/view/EquipmentToolView.h"
+#include "physics/view/UnderLevelContainer.h"
+#include "physics/view/alert/PromptsAlertView.h"
 #include "physics/view/equipment_tool/EquipmentToolNavigationBasic.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -90,6 +94,16 @@ TEST_F(ToolboxStartUpTest, TilesOfAbsentClassesAddNothing) {
     stage_->touchEnded(1, p.x(), p.y());
   }
   EXPECT_TRUE(bench_->getEquipmentShellArray().empty());
+  // Each said so in the timed prompt, which keeps the bench and the toolbox from taking
+  // touches while it is shown.
+  const auto prompt = physics::command::AlertViewCommand::promptsAlertView();
+  ASSERT_EQ(physics::command::AlertViewCommand::alertViewAbstract(), prompt);
+  EXPECT_EQ(prompt->bodyTextField()->text(), physics::Locale::getInstance().getProperty(
+                                                 physics::view::BodyView::UNKNOWN_EQUIPMENT_KEY));
+  EXPECT_FALSE(entry_->sceneMain()->underLevelContainer->touchable());
+  for (int i = 0; i < 66; ++i) stage_->advanceFrame(1.0 / 60);
+  EXPECT_EQ(physics::command::AlertViewCommand::alertViewAbstract(), nullptr);
+  EXPECT_TRUE(entry_->sceneMain()->underLevelContainer->touchable());
   const QPointF p = tileCentre(4);
   stage_->touchBegan(1, p.x(), p.y());
   stage_->touchEnded(1, p.x(), p.y());

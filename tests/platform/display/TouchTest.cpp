@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,6 +93,26 @@ TEST_F(TouchFixture, TouchStaysWithItsTarget) {
   EXPECT_EQ(frontLog,
             (std::vector<std::string>{"front:began", "front:moved", "front:moved", "front:ended"}));
   EXPECT_TRUE(stage->touches().empty());
+}
+
+TEST_F(TouchFixture, SamplesAtNoFiniteNumberMoveNothing) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const QPointF bad : {QPointF(nan, 200), QPointF(200, inf), QPointF(-inf, nan)}) {
+    log.clear();
+    stage->touchBegan(0, bad.x(), bad.y());
+    stage->hover(1, bad.x(), bad.y());
+    EXPECT_TRUE(stage->touches().empty());
+    stage->touchBegan(0, 200, 200);
+    stage->touchMoved(0, bad.x(), bad.y());
+    ASSERT_EQ(stage->touches().size(), 1u);
+    EXPECT_EQ(stage->touches().front()->globalPosition(), QPointF(200, 200));
+    // Lifted there, the finger ends where it last stood.
+    stage->touchEnded(0, bad.x(), bad.y());
+    EXPECT_TRUE(stage->touches().empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "box:began", "stage:began",
+                                             "front:ended", "box:ended", "stage:ended"}));
+  }
 }
 
 TEST_F(TouchFixture, TouchStaysWithTargetThatLeftTheStage) {

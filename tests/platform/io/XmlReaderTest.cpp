@@ -99,6 +99,32 @@ TEST(XmlReaderTest, ReportsBrokenAndHostileDocuments) {
   EXPECT_EQ(unclosed.line, 3);
 }
 
+TEST(XmlReaderTest, ABoundOnElementsCountsEveryElementAtAnyDepth) {
+  struct Case {
+    qint64 limit;
+    QByteArray xml;
+    bool ok;
+  } cases[] = {
+      {-1, "<r><a/><a/><a/></r>", true},  // no bound
+      {4, "<r><a/><a/><a/></r>", true},   // exactly at the bound
+      {3, "<r><a/><a/><a/></r>", false},  // one too many
+      {3, "<r><a><b/></a></r>", true},    // nested ones count alike
+      {2, "<r><a><b/></a></r>", false},   //
+      {1, "<r>text</r>", true},           // text is no element
+      {0, "<r/>", false},                 // not even a root
+  };
+  for (const Case& c : cases) {
+    for (const bool text : {false, true}) {
+      const auto r = text ? XmlReader::parse(QString::fromUtf8(c.xml), c.limit)
+                          : XmlReader::parse(c.xml, c.limit);
+      EXPECT_EQ(r.ok(), c.ok) << c.limit << " " << c.xml.toStdString();
+      if (!c.ok) {
+        EXPECT_TRUE(r.error.contains(QString::number(c.limit))) << r.error.toStdString();
+      }
+    }
+  }
+}
+
 TEST(XmlReaderTest, ReadsFilesByAppAddress) {
   QTemporaryDir app;
   AppPaths::setAppDir(app.path());

@@ -247,3 +247,32 @@ TEST(NetSettingsTest, AddressesAndTimeOutComeFromSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HttpClientTest, BoundsTheReplySizeAndTheWholeRequestTime) {
+  const QByteArray big(64 * 1024, 'x');
+  server_.route("/big", {200, {}, big});
+  server_.route("/slow", {200, {}, "late", 1500});
+
+  HttpClient::Options small;
+  small.maxBytes = 1024;
+  const HttpResult tooLarge = get("/big", small);
+  EXPECT_FALSE(tooLarge.ok);
+  EXPECT_EQ(tooLarge.error, HttpErrorKind::TooLarge);
+  EXPECT_TRUE(tooLarge.body.isEmpty());
+
+  HttpClient::Options roomy;
+  roomy.maxBytes = big.size();
+  EXPECT_TRUE(get("/big", roomy).ok);
+
+  // The wait for bytes alone would let it through; the whole-request bound does not.
+  HttpClient::Options hurried;
+  hurried.timeoutMs = 10000;
+  hurried.totalTimeoutMs = 200;
+  const HttpResult late = get("/slow", hurried);
+  EXPECT_FALSE(late.ok);
+  EXPECT_EQ(late.error, HttpErrorKind::Timeout);
+}
+
+}  // namespace

@@ -125,11 +125,7 @@ QSizeF EquipmentToolNavigationAbstract::measureContent(double visibleWidth, doub
 std::shared_ptr<platform::display::DisplayObjectContainer>
 EquipmentToolNavigationAbstract::topLayer() const {
   std::shared_ptr<SceneMain> scene = std::dynamic_pointer_cast<SceneMain>(root());
-  if (!scene) {
-    if (auto* app = dynamic_cast<PhysicsFacade*>(&platform::mvc::Facade::getInstance())) {
-      scene = app->sceneMain.lock();
-    }
-  }
+  if (!scene) scene = SceneMain::current();
   return scene ? scene->topLevelContainer : nullptr;
 }
 
@@ -164,6 +160,7 @@ void EquipmentToolNavigationAbstract::toolLibIconTouch(TouchEvent& event) {
     tile->dragIcon->setPivot(grabPoint_.x(), grabPoint_.y());
     allowReflection_ = true;
     lifted_ = false;
+    scrollAtTouch_ = verticalScrollPosition();
     return;
   }
 
@@ -192,6 +189,10 @@ void EquipmentToolNavigationAbstract::toolLibIconTouch(TouchEvent& event) {
       if (!layer) return;
       layer->addChild(tile->dragIcon);
       lifted_ = true;
+      // The finger now carries the copy: the list lets go of the touch and stands where it
+      // stood when the finger came down.
+      stopScrolling();
+      setVerticalScrollPosition(scrollAtTouch_);
     }
     if (const auto layer = tile->dragIcon->parent()) {
       const QPointF at = touch->getLocation(*layer);

@@ -73,6 +73,8 @@ class EquipmentToolNavigationAbstract : public base::BasePanelScreen {
   double dragDistance_ = -1.0;
   bool allowReflection_ = false;
   bool lifted_ = false;
+  // The list's scroll position when the present touch began.
+  double scrollAtTouch_ = 0.0;
 };
 
 }  // namespace physics::view::equipment_tool

@@ -210,8 +210,8 @@ TEST_F(LampTest, BurnOutRunsTheAnimationReSolvesLaterAndShowsTheHintAtTheEnd) {
     EXPECT_EQ(lamp->animation->currentFrame(), 0);
     EXPECT_EQ(lamp->tisi()->parent(), nullptr);
     EXPECT_EQ(g_started.size(), volume == 1 ? 1u : 0u);
-    // The record still says whole while it burns.
-    EXPECT_EQ(lamp->getData().value("isDamage"), false);
+    // Recorded burnt from the moment it burns, before its hint shows.
+    EXPECT_EQ(lamp->getData().value("isDamage"), true);
     // Never inside the solve that found the overload: 10 ms later.
     EXPECT_TRUE(engine->calls.empty());
     wait(0.009);
@@ -335,6 +335,34 @@ TEST_F(LampTest, RecordsRoundTripAndABurntLampComesBackBurntAndSilent) {
   restored->repairE();
   EXPECT_EQ(restored->objectData.value("isDamage"), false);
   EXPECT_EQ(restored->objectData.value("uid"), lamp->uid);
+}
+
+TEST_F(LampTest, ASnapshotTakenWhileTheBurnPlaysRestoresABurntLamp) {
+  // Taken at moments between the burn-out and the hint (10 frames at 30 a second).
+  for (const double after : {0.0, 0.011, 0.2, 0.32}) {
+    SCOPED_TRACE(after);
+    const auto lamp = placedLamp();
+    lamp->setWorkPower(lamp->myU * 2);
+    wait(after);
+    ASSERT_EQ(lamp->tisi()->parent(), nullptr) << "the hint is not up yet";
+    const QVariantMap record = lamp->getData();
+    EXPECT_EQ(record.value("isDamage"), true);
+
+    const auto restored = placedLamp();
+    restored->numerical = lamp->numerical;
+    restored->setData(record);
+    EXPECT_TRUE(restored->isDamage);
+    EXPECT_FALSE(restored->lamp->visible());
+    // Later results neither light it nor burn it again, and the hint comes.
+    restored->setWorkPower(restored->myU);
+    EXPECT_EQ(restored->brightnessFrame(), 0);
+    wait(0.5);
+    EXPECT_TRUE(restored->tisi()->parent());
+    EXPECT_EQ(restored->getData().value("isDamage"), true);
+    for (const auto& l : {lamp, restored}) {
+      remove(std::dynamic_pointer_cast<kit::DynamicSprite>(l->parent()));
+    }
+  }
 }
 
 TEST_F(LampTest, ABoundHeadShowsTheHolderPictureAndFollowsTheLamp) {
