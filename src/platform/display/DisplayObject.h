@@ -117,6 +117,9 @@ class DisplayObject : public EventDispatcher {
   // whether a frame must be drawn at all.
   bool isRenderDirty() const { return renderDirty_; }
   void markRenderDirty();
+  // This object as a container, or none: cheaper than a dynamic_cast on every frame's walk.
+  virtual DisplayObjectContainer* asContainer() { return nullptr; }
+
   // Clears the flag on this object and every flagged descendant.
   virtual void clearRenderDirty() { renderDirty_ = false; }
 

@@ -181,7 +181,7 @@ void DisplayObjectContainer::collectListeners(const QString& type,
                                               std::vector<std::shared_ptr<DisplayObject>>& out) {
   if (hasEventListener(type)) out.push_back(self());
   for (const auto& child : children_) {
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get())) {
+    if (auto* c = child->asContainer()) {
       c->collectListeners(type, out);
     } else if (child->hasEventListener(type)) {
       out.push_back(child);

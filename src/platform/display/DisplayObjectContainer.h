@@ -89,6 +89,7 @@ class DisplayObjectContainer : public DisplayObject {
   void render(Painter& painter) override;
   void dispose() override;
   void clearRenderDirty() override;
+  DisplayObjectContainer* asContainer() override { return this; }
 
  protected:
   // Collects this subtree's listeners for `type`, parent first.
