@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <array>
 #include <cmath>
@@ -281,6 +282,10 @@ TEST_F(ResistorTest, TheBodyShowsTheBandsOfTheChosenValue) {
       EXPECT_NEAR(mid.blue(), expected[b].blue(), 50) << "band " << b;
     }
   }
+  // For a look: the resistor at its last value, under the build tree.
+  QDir().mkpath(QStringLiteral(LAB_APP_DIR) + "/test-pictures");
+  platform::display::Painter::renderToImage(*resistor, 3.0)
+      .save(QStringLiteral(LAB_APP_DIR) + "/test-pictures/resistor.png");
   // The bands lie over the body, left of the gold band of the picture.
   EXPECT_LT(resistor->bands()[0]->x(), resistor->bands()[1]->x());
   EXPECT_LT(resistor->bands()[2]->x() + resistor->bands()[2]->width(), 132);
