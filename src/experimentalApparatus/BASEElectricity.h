@@ -20,6 +20,10 @@ class DisplayObject;
 class Event;
 }  // namespace platform::display
 
+namespace platform::data {
+class AmfObject;
+}
+
 namespace physics::media {
 class KVSound;
 }
@@ -79,6 +83,9 @@ class BASEElectricity : public EABase {
   QString huiUID = QStringLiteral("0");
   // The last record made by getData or given to setData.
   QVariantMap objectData;
+  // The stored snapshot record the bench rebuilt this apparatus from (an undo or redo step, an
+  // opened experiment); a repair marks it so a later rebuild from it brings the repair back.
+  std::weak_ptr<platform::data::AmfObject> restoredRecord;
   // Anchor of the property panels and the burnt-out hint, in own coordinates.
   QPointF proSet;
   // Written by the engine on every collected apparatus: its part list and apparatus list.

@@ -11,6 +11,7 @@
 #include "experimentalApparatus/_DataType.h"
 #include "experimentalApparatus/subjectType.h"
 #include "experimentalApparatus/utils/DynamicFields.h"
+#include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "physics/AppError.h"
 #include "physics/AppStr.h"
 #include "physics/SoundStr.h"
@@ -64,6 +65,10 @@ std::optional<QPointF> _BindingPoster::stagePosition() const {
 }
 
 bool _BindingPoster::nearToBinding() {
+  return nearToBinding(REACH);
+}
+
+bool _BindingPoster::nearToBinding(double reach) {
   const auto wire = body.lock();
   if (!wire || wire->container.expired()) return false;
   const auto marker = binPoster.lock();
@@ -97,7 +102,7 @@ bool _BindingPoster::nearToBinding() {
       if (!target || (target->x() == 0.0 && target->y() == 0.0)) continue;  // hidden joints
       const QPointF at = *terminal->stagePosition();
       const double distance = std::hypot(at.x() - head.x(), at.y() - head.y());
-      if (distance <= REACH) candidates.push_back({apparatus, terminal, distance});
+      if (distance <= reach) candidates.push_back({apparatus, terminal, distance});
     }
   }
   if (candidates.empty()) return false;
@@ -189,10 +194,14 @@ void _BindingPoster::breakBinding() {
   if (isConductor) {
     if (const auto marker = binPoster.lock()) marker->setAlpha(1.0);
   }
+  // A head that was joined only to this one is free now, and so is this one.
+  for (const auto& other : others) other->freeIfAlone();
+  freeIfAlone();
 }
 
 void _BindingPoster::clear_friend() {
-  for (const auto& other : friends()) {
+  const auto others = friends();
+  for (const auto& other : others) {
     other->removeFriend(this);
     const auto owner = other->body.lock();
     if (owner && owner->qualifiedClassName().contains(QLatin1String("ElecWire"))) {
@@ -200,6 +209,50 @@ void _BindingPoster::clear_friend() {
     }
   }
   friendPostersArr.clear();
+  // Heads that sat on this terminal alone are free; heads still joined to each other stay so.
+  for (const auto& other : others) other->freeIfAlone();
+  freeIfAlone();
+}
+
+void _BindingPoster::freeIfAlone() {
+  if (!isConductor || hasFriends()) return;
+  auto* head = dynamic_cast<utils::DynamicFrameClip*>(binPoster.lock().get());
+  if (head && head->isNearToBinding.value_or(false)) head->isNearToBinding = false;
+}
+
+bool _BindingPoster::isLooseBoundHead() const {
+  if (!isConductor || hasFriends()) return false;
+  const auto* head = dynamic_cast<const utils::DynamicFrameClip*>(binPoster.lock().get());
+  return head && head->isNearToBinding.value_or(false);
+}
+
+void _BindingPoster::rejoinLooseHeads(const std::vector<std::shared_ptr<_BindingPoster>>& heads) {
+  struct Place {
+    QPointF at;
+    std::vector<std::shared_ptr<_BindingPoster>> heads;
+  };
+  std::vector<Place> places;
+  for (const auto& head : heads) {
+    if (!head || !head->isLooseBoundHead()) continue;
+    const auto at = head->stagePosition();
+    if (!at) continue;
+    const auto same = std::find_if(places.begin(), places.end(), [&](const Place& p) {
+      return std::hypot(p.at.x() - at->x(), p.at.y() - at->y()) <= SAME_PLACE;
+    });
+    if (same == places.end()) {
+      places.push_back({*at, {head}});
+    } else {
+      same->heads.push_back(head);
+    }
+  }
+  for (const Place& place : places) {
+    if (place.heads.size() > 1) {
+      for (const auto& head : place.heads) head->bindingMultiPosters(place.heads);
+      continue;
+    }
+    const auto& head = place.heads.front();
+    if (!head->nearToBinding()) head->freeIfAlone();
+  }
 }
 
 void _BindingPoster::removeFriend(const _BindingPoster* other) {

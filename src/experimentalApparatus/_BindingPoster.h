@@ -63,6 +63,8 @@ class _BindingPoster : public std::enable_shared_from_this<_BindingPoster> {
   // its junction; true when it joined. A head that was joined somewhere leaves that junction
   // first, so no one-sided link remains.
   bool nearToBinding();
+  // The same within `reach` units only.
+  bool nearToBinding(double reach);
   // Leave the junction: the others stay joined with each other; a wire head shows again.
   void breakBinding();
   // Be released from the junction: the others stay joined, and their wire heads show again.
@@ -73,6 +75,29 @@ class _BindingPoster : public std::enable_shared_from_this<_BindingPoster> {
   void bindingMultiPosters(const std::vector<std::shared_ptr<_BindingPoster>>& list);
   // Records an internal path to `other` in both terminals.
   void set_myroad(const std::shared_ptr<_BindingPoster>& other, double resistance = 0.000001);
+
+  // While a bench is rebuilt from its record (a Restoring guard lives), a restored head that was
+  // bound snaps only to a terminal right where it lies; the others wait for rejoinLooseHeads,
+  // which sees every restored head at once.
+  class Restoring {
+   public:
+    Restoring() { ++depth_; }
+    ~Restoring() { --depth_; }
+    Restoring(const Restoring&) = delete;
+    Restoring& operator=(const Restoring&) = delete;
+    static bool active() { return depth_ > 0; }
+
+   private:
+    inline static int depth_ = 0;
+  };
+  // How far a bound head may lie from its terminal and still be on it.
+  static constexpr double SAME_PLACE = 1.0;
+  // Restored heads recorded as bound that joined nothing: those lying together at one place
+  // were joined only to each other (the terminal they sat on was deleted) and are joined again;
+  // a head alone snaps by reach, and one that finds nothing is recorded free from now on.
+  static void rejoinLooseHeads(const std::vector<std::shared_ptr<_BindingPoster>>& heads);
+  // A wire head that is bound (its head's flag says so) but joined to nothing.
+  bool isLooseBoundHead() const;
 
   // The marker's origin in stage coordinates (its position taken from its parent's space).
   std::optional<QPointF> stagePosition() const;
@@ -93,6 +118,8 @@ class _BindingPoster : public std::enable_shared_from_this<_BindingPoster> {
 
   bool join(const std::shared_ptr<BASEElectricity>& apparatus,
             std::shared_ptr<_BindingPoster> chosen);
+  // A wire head left with no friend is free: its flag says so, and it shows again.
+  void freeIfAlone();
   void removeFriend(const _BindingPoster* other);
   // Adds this terminal to the junction of `target`.
   void joinJunctionOf(const std::shared_ptr<_BindingPoster>& target);

@@ -5,5 +5,7 @@ namespace physics {
 // Both are quiet unless debug output of the category is switched on.
 Q_LOGGING_CATEGORY(lcStartUp, "lab.startup", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcPlaceholder, "lab.placeholder", QtInfoMsg)
+// Warnings of this one are always written.
+Q_LOGGING_CATEGORY(lcExperiments, "lab.experiments", QtInfoMsg)
 
 }  // namespace physics

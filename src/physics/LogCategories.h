@@ -8,5 +8,7 @@ namespace physics {
 Q_DECLARE_LOGGING_CATEGORY(lcStartUp)
 // "lab.placeholder": calls that reach classes still waiting for their real behaviour.
 Q_DECLARE_LOGGING_CATEGORY(lcPlaceholder)
+// "lab.experiments": saved-experiment files that cannot be read, written or deleted.
+Q_DECLARE_LOGGING_CATEGORY(lcExperiments)
 
 }  // namespace physics

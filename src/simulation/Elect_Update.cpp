@@ -281,6 +281,10 @@ Elect_Update::~Elect_Update() = default;
 
 void Elect_Update::checkAllChanged(const std::shared_ptr<BASEElectricity>& component) {
   if (!component) return;
+  if (holds_ > 0) {
+    heldRequests_.push_back(component);
+    return;
+  }
   if (!admit({true, component, false})) return;
   {
     // Left even when an apparatus throws from inside the pass.
@@ -293,12 +297,35 @@ void Elect_Update::checkAllChanged(const std::shared_ptr<BASEElectricity>& compo
 void Elect_Update::update_power(const std::shared_ptr<BASEElectricity>& element,
                                 bool hasSetCoilPower) {
   if (!element) return;
+  // The full pass at the release re-solves this loop too.
+  if (holds_ > 0) {
+    heldRequests_.push_back(element);
+    return;
+  }
   if (!admit({false, element, hasSetCoilPower})) return;
   {
     const Leave leave(depth_);
     runUpdatePower(element, hasSetCoilPower);
   }
   if (depth_ == 0) drainDeferred();
+}
+
+void Elect_Update::holdPasses() {
+  ++holds_;
+}
+
+void Elect_Update::releasePasses() {
+  if (holds_ == 0 || --holds_ > 0) return;
+  auto requests = std::move(heldRequests_);
+  heldRequests_.clear();
+  // One pass over the bench of the latest asker that still stands on one; an asker that left
+  // the bench (a removed apparatus) finds nothing to solve.
+  for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+    const auto who = it->lock();
+    if (!who || !experimentalApparatus::BenchLookup::findBench(*who)) continue;
+    checkAllChanged(who);
+    return;
+  }
 }
 
 bool Elect_Update::admit(const Deferred& request) {

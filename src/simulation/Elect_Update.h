@@ -46,6 +46,8 @@ class Elect_Update : public ICircuitService {
   // every composite of the last full pass react (caculateOver).
   void update_power(const std::shared_ptr<experimentalApparatus::BASEElectricity>& element,
                     bool hasSetCoilPower = false) override;
+  void holdPasses() override;
+  void releasePasses() override;
 
   // For inspection: the tables of the loops solved by the last full pass, in loop order.
   const std::vector<std::shared_ptr<NodeBranchTable>>& node_branch_arr() const {
@@ -113,6 +115,9 @@ class Elect_Update : public ICircuitService {
   int depth_ = 0;
   bool draining_ = false;
   std::vector<Deferred> deferred_;
+  // Holds in force, and who asked for a pass while held (latest last).
+  int holds_ = 0;
+  std::vector<std::weak_ptr<experimentalApparatus::BASEElectricity>> heldRequests_;
 };
 
 }  // namespace simulation

@@ -112,8 +112,9 @@ class HeaderAndPopupsEndToEndTest : public startuptest::StartUpTest {
 TEST_F(HeaderAndPopupsEndToEndTest, HeaderPromptAlertAndPopups) {
   const auto header = root_->headerView;
   ASSERT_NE(header, nullptr);
+  // The guest login at start signs in the local guest account.
   EXPECT_EQ(header->headButton->label(),
-            physics::Locale::getInstance().getProperty(QStringLiteral("not_logged")));
+            physics::Locale::getInstance().getProperty(QStringLiteral("local_visitor")));
   EXPECT_TRUE(benchTakesTouches());
   picture(QStringLiteral("start"));
 

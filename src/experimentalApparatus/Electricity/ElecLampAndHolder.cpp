@@ -13,6 +13,7 @@
 #include "physics/base/KvLabel.h"
 #include "physics/media/KVSound.h"
 #include "platform/anim/Juggler.h"
+#include "platform/data/AmfObject.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
@@ -184,7 +185,10 @@ void ElecLampAndHolder::repairE() {
   animation->removeFromParent();
   platform::anim::Juggler::main().remove(animation.get());
   // The record this lamp was rebuilt from comes back whole too.
-  if (restored_) objectData.insert(kIsDamage, false);
+  if (restored_) {
+    objectData.insert(kIsDamage, false);
+    if (const auto stored = restoredRecord.lock()) stored->setValue(kIsDamage, false);
+  }
   lamp->setVisible(true);
   BASEElectricity::repairE();
 }

@@ -1,4 +1,3 @@
-#include "physics/core/MagCore.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 
 #include <QColor>
@@ -12,6 +11,7 @@
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "physics/AppStr.h"
 #include "physics/TextureStr.h"
+#include "physics/core/MagCore.h"
 #include "physics/view/EquipmentShell.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/Juggler.h"
@@ -51,7 +51,6 @@ constexpr double kRestoreSettle = 0.5;
 // A rope that moved less than this (in units, a twentieth of a pixel at full size) since its
 // line was last flattened keeps that line.
 constexpr double kRedrawDistance = 0.05;
-
 
 const QString kH1 = QStringLiteral("h1_mc");
 const QString kH2 = QStringLiteral("h2_mc");
@@ -507,10 +506,18 @@ void ElecWire::setData(const QVariantMap& record) {
   place(*h2_mc, QStringLiteral("h2_x"), QStringLiteral("h2_y"));
   h1_mc->isNearToBinding = recordedFlag(record.value(QStringLiteral("h1IsNearToBinding")));
   h2_mc->isNearToBinding = recordedFlag(record.value(QStringLiteral("h2IsNearToBinding")));
-  // A bound head snaps again by position; its flag stays as recorded whatever the answer.
+  // A bound head snaps again by position; its flag stays as recorded whatever the answer. In a
+  // bench rebuild only a terminal right under the head counts here: the bench joins the rest
+  // once every wire is back.
   for (const auto& h : {h1_mc, h2_mc}) {
     if (!h->isNearToBinding.value_or(false)) continue;
-    if (const auto terminal = _BindingPoster::of(h)) terminal->nearToBinding();
+    const auto terminal = _BindingPoster::of(h);
+    if (!terminal) continue;
+    if (_BindingPoster::Restoring::active()) {
+      terminal->nearToBinding(_BindingPoster::SAME_PLACE);
+    } else {
+      terminal->nearToBinding();
+    }
   }
   // A short or garbled rope comes back straight rather than as numbers that are none.
   if (!restoreRope(record.value(QStringLiteral("lineShapeArray")))) straightenRope();

@@ -37,7 +37,8 @@ void registerProxy(platform::mvc::Facade& facade) {
 
 void PhysicsInitModelCommand::execute(const platform::mvc::Notification&) {
   auto& aliases = platform::data::ClassAliasRegistry::global();
-  aliases.registerClassAlias<data::ExperimentData>(data::ExperimentData::ALIAS);
+  aliases.registerClassAlias<data::ExperimentData>(data::ExperimentData::ALIAS,
+                                                   data::ExperimentData::FIELDS);
   aliases.registerClassAlias<data::UserData>(data::UserData::ALIAS);
   qCDebug(lcStartUp).noquote() << "class aliases registered";
 

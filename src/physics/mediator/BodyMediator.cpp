@@ -7,6 +7,8 @@
 #include "experimentalApparatus/EABase.h"
 #include "physics/AppStr.h"
 #include "physics/LogCategories.h"
+#include "physics/data/BenchSnapshot.h"
+#include "physics/data/ExperimentData.h"
 #include "physics/interfaces/ICustomPropertySet.h"
 #include "physics/interfaces/IPropertySet.h"
 #include "physics/interfaces/ITree.h"
@@ -110,14 +112,14 @@ void BodyMediator::benchEntered() {
   const auto bench = view();
   if (!bench) return;
   refreshButtons();
-  bench->updateEquipmentContainer(equipmentShellDataArray.toList());
+  bench->updateEquipmentContainer(equipmentShellDataArray);
   bench->equipmentToolView->setY(AppStr::HEADER_VIEW_HEIGHT);
 }
 
 void BodyMediator::benchLeft() {
   const auto bench = view();
   if (!bench) return;
-  equipmentShellDataArray = QVariant(bench->getEquipmentShellDataArray());
+  equipmentShellDataArray = data::BenchSnapshot::store(bench->getEquipmentShellDataArray());
   bench->equipmentRemoveChildren();
 }
 
@@ -275,7 +277,7 @@ void BodyMediator::handleNotification(const Notification& note) {
   const QString& name = note.name();
   if (name == AppStr::REDO_UNDO_DATE_UPDATE) {
     if (note.type() == AppStr::UNDO || note.type() == AppStr::RESTORE) {
-      bench->updateEquipmentContainer(note.body().toList());
+      bench->updateEquipmentContainer(note.body());
     }
     refreshButtons();
   } else if (name == AppStr::SHOW_PROPERTYSET) {
@@ -291,16 +293,22 @@ void BodyMediator::handleNotification(const Notification& note) {
     bench->deleteEquipment(target, note.type() != EquipmentDeleteStr::SAVE_NONE);
   } else if (name == AppStr::EQUIPMENT_PROPERTY_CHANGE) {
     pushUndoSnapshot();
-  } else if (name == AppStr::NEW_PROJECT_NOTIFICATION ||
-             name == AppStr::CLEAR_PROJECT_NOTIFICATION) {
+  } else if (name == AppStr::NEW_PROJECT_NOTIFICATION) {
+    clearBench();
+    data::ExperimentData::setNAME(data::ExperimentData::newName());
+  } else if (name == AppStr::CLEAR_PROJECT_NOTIFICATION) {
     clearBench();
   } else if (name == AppStr::UPDATE_EQUIPMENT_CONTAINER_NOTIFICATION) {
-    bench->updateEquipmentContainer(note.body().toList());
+    bench->updateEquipmentContainer(note.body());
     refreshButtons();
   } else if (name == AppStr::LOGO_BUTTON_TRIGGERED) {
     bench->hideCircuitDiagramView(note.body().toBool());
   } else if (name == AppStr::LOGIN_OUT) {
-    bench->equipmentRemoveChildren();
+    // The next user starts afresh: nothing of this bench can be undone into, redone or saved
+    // over.
+    equipmentShellDataArray = QVariant();
+    clearBench();
+    data::ExperimentData::setNAME(data::ExperimentData::newName());
   } else if (name == AppStr::SORT_EQUIPMENT_DEPTH) {
     auto tree = note.objectAs<interfaces::ITree>();
     if (!tree) tree = std::dynamic_pointer_cast<interfaces::ITree>(displayObjectOf(note));

@@ -7,6 +7,8 @@
 #include "physics/model/UserDataProxy.h"
 #include "physics/model/vo/UMengEventVO.h"
 #include "physics/view/popup_view/LoginPopup.h"
+#include "physics/view/popup_view/MyExperimentCreatePopup.h"
+#include "physics/view/popup_view/MyExperimentPopup.h"
 #include "physics/view/popup_view/PersonalCenterPopup.h"
 #include "physics/view/popup_view/SettingPopup.h"
 #include "physics/view/popup_view/StandInPopup.h"
@@ -17,6 +19,8 @@ namespace physics::mediator {
 
 using data::UserData;
 using view::popup_view::LoginPopup;
+using view::popup_view::MyExperimentCreatePopup;
+using view::popup_view::MyExperimentPopup;
 using view::popup_view::PersonalCenterPopup;
 using view::popup_view::SettingPopup;
 using view::popup_view::StandInPopup;
@@ -101,17 +105,20 @@ void PopupViewMediator::showSettings() {
 }
 
 void PopupViewMediator::showSaveExperiment() {
-  // Stand-in: the real popup takes a new thumbnail of the bench here.
   if (!myExperimentCreatePopup_) {
-    myExperimentCreatePopup_ = StandInPopup::make(QStringLiteral("save_experiment"));
+    myExperimentCreatePopup_ =
+        view::popup_view::PopupViewAbstract::create<MyExperimentCreatePopup>();
   }
+  // The picture is taken before the popup shows, so it holds the bench without it.
+  if (!myExperimentCreatePopup_->parentObject()) myExperimentCreatePopup_->cameraButtonTriggered();
   showCached(myExperimentCreatePopup_);
 }
 
 void PopupViewMediator::showMyExperiments() {
-  // Stand-in: the real popup rebuilds the list of saved experiments here.
-  if (!myExperimentPopup_)
-    myExperimentPopup_ = StandInPopup::make(QStringLiteral("my_experiments"));
+  if (!myExperimentPopup_) {
+    myExperimentPopup_ = view::popup_view::PopupViewAbstract::create<MyExperimentPopup>();
+  }
+  if (!myExperimentPopup_->parentObject()) myExperimentPopup_->loginView();
   showCached(myExperimentPopup_);
 }
 

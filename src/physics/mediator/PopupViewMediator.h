@@ -16,6 +16,8 @@ class PersonalCenterPopup;
 class PopupViewAbstract;
 class SettingPopup;
 class StandInPopup;
+class MyExperimentPopup;
+class MyExperimentCreatePopup;
 }  // namespace physics::view::popup_view
 
 namespace physics::mediator {
@@ -55,10 +57,11 @@ class PopupViewMediator : public platform::mvc::Mediator {
   const std::shared_ptr<view::popup_view::PersonalCenterPopup>& personalCenterPopup() const {
     return personalCenterPopup_;
   }
-  const std::shared_ptr<view::popup_view::StandInPopup>& myExperimentPopup() const {
+  const std::shared_ptr<view::popup_view::MyExperimentPopup>& myExperimentPopup() const {
     return myExperimentPopup_;
   }
-  const std::shared_ptr<view::popup_view::StandInPopup>& myExperimentCreatePopup() const {
+  const std::shared_ptr<view::popup_view::MyExperimentCreatePopup>& myExperimentCreatePopup()
+      const {
     return myExperimentCreatePopup_;
   }
 
@@ -75,8 +78,8 @@ class PopupViewMediator : public platform::mvc::Mediator {
   std::shared_ptr<view::popup_view::LoginPopup> loginPopup_;
   std::shared_ptr<view::popup_view::SettingPopup> settingPopup_;
   std::shared_ptr<view::popup_view::PersonalCenterPopup> personalCenterPopup_;
-  std::shared_ptr<view::popup_view::StandInPopup> myExperimentPopup_;
-  std::shared_ptr<view::popup_view::StandInPopup> myExperimentCreatePopup_;
+  std::shared_ptr<view::popup_view::MyExperimentPopup> myExperimentPopup_;
+  std::shared_ptr<view::popup_view::MyExperimentCreatePopup> myExperimentCreatePopup_;
 };
 
 }  // namespace physics::mediator

@@ -11,11 +11,13 @@
 
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/EABase.h"
+#include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/AppStr.h"
 #include "physics/SoundStr.h"
 #include "physics/base/IMechanics.h"
 #include "physics/command/AlertViewCommand.h"
+#include "physics/data/BenchSnapshot.h"
 #include "physics/interfaces/ITree.h"
 #include "physics/media/KVSound.h"
 #include "physics/utils/ClassRegister.h"
@@ -25,15 +27,20 @@
 #include "physics/view/EquipmentToolView.h"
 #include "physics/view/SettingToolView.h"
 #include "platform/anim/Juggler.h"
+#include "platform/data/AmfObject.h"
 #include "platform/device/UncaughtErrors.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
+#include "simulation/ICircuitRoot.h"
+#include "simulation/ICircuitService.h"
 
 namespace physics::view {
 
+using experimentalApparatus::_BindingPoster;
 using experimentalApparatus::BASEElectricity;
 using experimentalApparatus::EABase;
 using platform::device::UncaughtErrors;
@@ -263,7 +270,16 @@ std::vector<std::shared_ptr<EquipmentShell>> BodyView::getEquipmentShellArray() 
 }
 
 void BodyView::equipmentRemoveChildren() {
+  // Each removal would solve the circuit again; the bench without them is solved once.
+  const simulation::PassHold hold(circuit());
   for (const auto& shell : getEquipmentShellArray()) equipment_->removeChild(shell);
+}
+
+std::shared_ptr<simulation::ICircuitService> BodyView::circuit() const {
+  const auto stage = this->stage();
+  const auto root =
+      stage ? std::dynamic_pointer_cast<simulation::ICircuitRoot>(stage->getChildAt(0)) : nullptr;
+  return root ? root->VDR_elec() : nullptr;
 }
 
 BodyView::Snapshot BodyView::getEquipmentShellDataArray() const {
@@ -275,34 +291,61 @@ BodyView::Snapshot BodyView::getEquipmentShellDataArray() const {
 }
 
 void BodyView::updateEquipmentContainer(const Snapshot& snapshot) {
+  rebuild(QVariant(snapshot));
+}
+
+void BodyView::rebuild(const QVariant& snapshot) {
+  // One solve of the whole bench at the end, never one per record of a half-built bench (which
+  // costs the square of the parts and can burn a lamp that the whole circuit would not).
+  const simulation::PassHold hold(circuit());
+  const _BindingPoster::Restoring restoring;
   equipmentRemoveChildren();
-  std::vector<std::pair<std::shared_ptr<EquipmentShell>, QVariantMap>> placed;
-  std::vector<QVariantMap> wires;
+  // The apparatus get copies; the stored records are kept only for a repair to mark.
+  const QVariantList records = data::BenchSnapshot::records(snapshot);
+  const auto stored = data::BenchSnapshot::sharedRecords(snapshot);
+  struct Restored {
+    std::shared_ptr<EquipmentShell> shell;
+    QVariantMap record;
+    platform::data::AmfObjectPtr stored;
+  };
+  std::vector<Restored> placed;
+  std::vector<Restored> wires;
   // Everything stands at its place before any state is restored; wires come last, on top, so
   // that their heads find the terminals below them.
-  for (const QVariant& entry : snapshot) {
-    const QVariantMap record = entry.toMap();
+  for (qsizetype i = 0; i < records.size(); ++i) {
+    const QVariantMap record = records.at(i).toMap();
     if (record.isEmpty()) continue;
+    const auto source = std::size_t(i) < stored.size() ? stored[std::size_t(i)] : nullptr;
     const QString classType = record.value(QStringLiteral("classType")).toString();
     if (isWireClass(classType)) {
-      wires.push_back(record);
+      wires.push_back({nullptr, record, source});
       continue;
     }
     if (auto shell = addEquipmentShell(classType)) {
       shell->setBaseData(record);
-      placed.emplace_back(std::move(shell), record);
+      placed.push_back({std::move(shell), record, source});
     }
   }
-  // One record that an apparatus cannot take does not stop the rest of the rebuild.
-  for (const auto& [shell, record] : placed) {
-    UncaughtErrors::guard([&] { shell->setData(record); });
-  }
-  for (const QVariantMap& record : wires) {
-    if (const auto shell =
-            addEquipmentShell(record.value(QStringLiteral("classType")).toString())) {
-      UncaughtErrors::guard([&] { shell->setData(record); });
+  const auto restore = [](const Restored& r) {
+    // One record that an apparatus cannot take does not stop the rest of the rebuild.
+    UncaughtErrors::guard([&] { r.shell->setData(r.record); });
+    if (const auto electrical = std::dynamic_pointer_cast<BASEElectricity>(r.shell->apparatus())) {
+      electrical->restoredRecord = r.stored;
+    }
+  };
+  for (const Restored& r : placed) restore(r);
+  std::vector<std::shared_ptr<_BindingPoster>> heads;
+  for (Restored& r : wires) {
+    r.shell = addEquipmentShell(r.record.value(QStringLiteral("classType")).toString());
+    if (!r.shell) continue;
+    restore(r);
+    if (const auto wire = std::dynamic_pointer_cast<BASEElectricity>(r.shell->apparatus())) {
+      for (const auto& terminal : wire->bPsArr) {
+        if (terminal->isConductor) heads.push_back(terminal);
+      }
     }
   }
+  _BindingPoster::rejoinLooseHeads(heads);
 }
 
 void BodyView::deleteEquipment(const std::shared_ptr<DisplayObject>& target, bool playSound) {

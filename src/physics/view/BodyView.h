@@ -2,8 +2,10 @@
 
 #include <QPointF>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +24,9 @@ class TouchEvent;
 }  // namespace platform::display
 namespace physics::interfaces {
 class ITree;
+}
+namespace simulation {
+class ICircuitService;
 }
 namespace physics::media {
 class KVSound;
@@ -82,7 +87,7 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   // Slides the blackboard in (true) or out above the stage (false) in 0.2 s.
   void hideCircuitDiagramView(bool show);
   // Takes every shell off the bench, bottom first, without sound; the shells are not disposed
-  // beyond what leaving the stage does.
+  // beyond what leaving the stage does. The circuit is solved once, afterwards.
   void equipmentRemoveChildren();
   // Raises a tree-linked apparatus: its root's shell on top, then its elements' shells in
   // pre-order.
@@ -90,8 +95,13 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   std::vector<std::shared_ptr<EquipmentShell>> getEquipmentShellArray() const;
   // A new snapshot of every shell whose apparatus is saved.
   Snapshot getEquipmentShellDataArray() const;
-  // Rebuilds the bench from a snapshot: every other apparatus placed first, then their states,
-  // then the wires on top.
+  // Rebuilds the bench from a snapshot (plain or stored; none empties it): every other
+  // apparatus placed first, then their states, then the wires on top, their bound heads joined
+  // again by position. The circuit is solved once, when the bench is whole.
+  // (A template, so that a braced list of records always means a plain snapshot.)
+  template <class V>
+  requires std::same_as<V, QVariant>
+  void updateEquipmentContainer(const V& snapshot) { rebuild(snapshot); }
   void updateEquipmentContainer(const Snapshot& snapshot);
   // Deletes the shell given, or the shell around the apparatus given, when it is on the bench.
   void deleteEquipment(const std::shared_ptr<platform::display::DisplayObject>& target,
@@ -121,6 +131,9 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   void toTop(const std::shared_ptr<platform::display::DisplayObject>& shell);
   void holdInDragArea(EquipmentShell& shell) const;
   void pushUndoSnapshot() const;
+  void rebuild(const QVariant& snapshot);
+  // The circuit engine of the display root this bench stands under; none off the stage.
+  std::shared_ptr<simulation::ICircuitService> circuit() const;
   static void playEffect(const std::shared_ptr<media::KVSound>& sound);
 
   std::shared_ptr<platform::display::Quad> touchCatcher_;

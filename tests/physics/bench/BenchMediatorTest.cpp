@@ -2,6 +2,8 @@
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/Locale.h"
 #include "physics/core/MagCore.h"
+#include "physics/data/BenchSnapshot.h"
+#include "physics/data/ExperimentData.h"
 #include "physics/mediator/EquipmentDeleteStr.h"
 #include "physics/view/SettingToolView.h"
 #include "physics/view/property/MinPropertySet.h"
@@ -292,8 +294,11 @@ TEST_F(BenchTest, UndoRebuildPutsWiresOnTopAndRefreshesTheButtons) {
   EXPECT_NE(std::dynamic_pointer_cast<WireRecord>(shells[1]->apparatus()), nullptr);
   EXPECT_EQ(at(*shells[0]), QPointF(800, 550));
   EXPECT_EQ(at(*shells[1]), QPointF(408, 600));
-  // The rebuilt apparatus takes the record's option list as its own.
-  EXPECT_EQ(shells[0]->numerical(), options->numerical);
+  // The rebuilt apparatus takes a copy of the record's option list: editing it never reaches
+  // the record.
+  ASSERT_NE(shells[0]->numerical(), nullptr);
+  EXPECT_NE(shells[0]->numerical(), options->numerical);
+  EXPECT_EQ(*shells[0]->numerical(), *options->numerical);
   EXPECT_TRUE(bench->settingToolView->undoEnabled());
   EXPECT_FALSE(bench->settingToolView->redoEnabled());
   // No drop point, no sound; no snapshot from a rebuild.
@@ -307,12 +312,22 @@ TEST_F(BenchTest, UndoRebuildPutsWiresOnTopAndRefreshesTheButtons) {
   EXPECT_TRUE(order().empty());
 }
 
-TEST_F(BenchTest, LogoutEmptiesTheBenchAndLeavesTheStacks) {
+TEST_F(BenchTest, LogoutEmptiesTheBenchTheStacksAndTheStashAndRenewsTheExperimentId) {
   put(std::make_shared<Box>(), 300, 300);
   undoProxy->undoArray = {QVariantList{}, QVariantList{}};
+  undoProxy->restoreArray = {QVariantList{}};
+  undoProxy->undoArrayShift = QVariantList{};
+  mediator->equipmentShellDataArray = QVariantList{QVariantMap{{"classType", kBox}}};
+  physics::data::ExperimentData::setNAME("1000");
   send(AppStr::LOGIN_OUT);
   EXPECT_TRUE(order().empty());
-  EXPECT_EQ(undoProxy->undoArray.size(), 2);
+  // The next user can neither undo into this bench nor save over this experiment.
+  EXPECT_TRUE(undoProxy->undoArray.isEmpty());
+  EXPECT_TRUE(undoProxy->restoreArray.isEmpty());
+  EXPECT_FALSE(undoProxy->undoArrayShift.isValid());
+  EXPECT_FALSE(mediator->equipmentShellDataArray.isValid());
+  EXPECT_NE(physics::data::ExperimentData::NAME(), "1000");
+  EXPECT_FALSE(bench->settingToolView->undoEnabled());
   EXPECT_TRUE(snapshots().empty());
 }
 
@@ -345,7 +360,7 @@ TEST_F(BenchTest, BenchOffTheStageIsStashedAndRebuiltOnReturn) {
   put(std::make_shared<Box>(), 300, 300);
   drop(kOption, QPointF(900, 650));
   root->removeChild(bench);
-  EXPECT_EQ(mediator->equipmentShellDataArray.toList().size(), 2);
+  EXPECT_EQ(physics::data::BenchSnapshot::records(mediator->equipmentShellDataArray).size(), 2);
   EXPECT_TRUE(order().empty());
   root->addChild(bench);
   const auto shells = bench->getEquipmentShellArray();

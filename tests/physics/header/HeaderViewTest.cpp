@@ -99,6 +99,9 @@ class HeaderViewTest : public testsupport::LayeredSceneTest {
   QString notLogged() const {
     return physics::Locale::getInstance().getProperty(QStringLiteral("not_logged"));
   }
+  QString localVisitor() const {
+    return physics::Locale::getInstance().getProperty(QStringLiteral("local_visitor"));
+  }
 
   std::shared_ptr<HeaderView> header;
 };
@@ -408,10 +411,12 @@ class HeaderMediatorTest : public HeaderViewTest {
   std::shared_ptr<physics::mediator::PopupViewMediator> router;
 };
 
-TEST_F(HeaderMediatorTest, StartsSignedOutAndAsksForTheGuest) {
-  EXPECT_FALSE(UserData::isLogin);
-  EXPECT_EQ(header->headButton->label(), notLogged());
+TEST_F(HeaderMediatorTest, StartsByAskingForTheGuestWhomTheLocalAccountSignsIn) {
   EXPECT_EQ(recorder->of(AppStr::QUICK_LOGIN_COMMAND).size(), 1u);
+  // Until the account server's guest login exists, the local guest account answers at once.
+  EXPECT_TRUE(UserData::isLogin);
+  EXPECT_EQ(UserData::getInstance()->userid(), physics::model::UserDataProxy::LOCAL_GUEST_USERID);
+  EXPECT_EQ(header->headButton->label(), localVisitor());
   EXPECT_TRUE(scene->topLevelContainer->getPopupViewAbstractArray().empty());
 
   platform::mvc::Facade::getInstance().sendNotification(
@@ -445,11 +450,13 @@ TEST_F(HeaderMediatorTest, SignOutClosesEverythingAndAsksForTheGuestAgain) {
   recorder->notes.clear();
 
   platform::mvc::Facade::getInstance().sendNotification(AppStr::LOGIN_OUT);
-  EXPECT_FALSE(UserData::isLogin);
   EXPECT_EQ(physics::command::AlertViewCommand::alertViewAbstract(), nullptr);
   EXPECT_TRUE(scene->topLevelContainer->getPopupViewAbstractArray().empty());
-  EXPECT_EQ(header->headButton->label(), notLogged());
   EXPECT_EQ(recorder->of(AppStr::QUICK_LOGIN_COMMAND).size(), 1u);
+  // The guest asked for is the local one: the user who left is gone.
+  EXPECT_TRUE(UserData::isLogin);
+  EXPECT_EQ(UserData::getInstance()->userid(), physics::model::UserDataProxy::LOCAL_GUEST_USERID);
+  EXPECT_EQ(header->headButton->label(), localVisitor());
   EXPECT_TRUE(benchTakesTouches());
 }
 

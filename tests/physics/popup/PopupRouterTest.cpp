@@ -11,6 +11,8 @@
 #include "physics/model/vo/UMengEventVO.h"
 #include "physics/view/TopLevelContainer.h"
 #include "physics/view/popup_view/LoginPopup.h"
+#include "physics/view/popup_view/MyExperimentCreatePopup.h"
+#include "physics/view/popup_view/MyExperimentPopup.h"
 #include "physics/view/popup_view/PersonalCenterPopup.h"
 #include "physics/view/popup_view/SettingPopup.h"
 #include "physics/view/popup_view/StandInPopup.h"
@@ -180,7 +182,7 @@ TEST_F(PopupRouterTest, APopupOnTheStageIsRaisedNotRefreshed) {
 TEST_F(PopupRouterTest, ToolBarRequestsOpenTheExperimentPopups) {
   struct Case {
     QString request;
-    std::function<std::shared_ptr<StandInPopup>()> popup;
+    std::function<std::shared_ptr<PopupViewAbstract>()> popup;
     const char* title;
     const char* label;
   };
@@ -198,12 +200,20 @@ TEST_F(PopupRouterTest, ToolBarRequestsOpenTheExperimentPopups) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(topPopup(), popup);
     EXPECT_EQ(popup->titleTextField()->text(), QString::fromUtf8(c.title));
-    EXPECT_EQ(popup->refreshCount(), 1);
     const auto sent = events();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, "btnclick_elec2");
     EXPECT_EQ(sent[0].label, QString::fromUtf8(c.label));
   }
+  // Shown again after closing: a new picture, a new list.
+  const auto saver = router->myExperimentCreatePopup();
+  EXPECT_FALSE(saver->thumbnail().isNull());
+  saver->removeFromDisplayList();
+  const qint64 first = saver->thumbnail().cacheKey();
+  send(PopupViewMediator::NOTES_BUTTON);
+  EXPECT_NE(saver->thumbnail().cacheKey(), first);
+  const auto list = router->myExperimentPopup();
+  EXPECT_FALSE(list->messageText().isEmpty());
 }
 
 TEST_F(PopupRouterTest, SelectLoginStartsTheGuestLoginAndOpensNothing) {

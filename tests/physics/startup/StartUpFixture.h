@@ -16,6 +16,8 @@
 #include "physics/VersionData.h"
 #include "physics/command/AlertViewCommand.h"
 #include "physics/core/MagCore.h"
+#include "physics/data/ExperimentData.h"
+#include "physics/data/UserData.h"
 #include "physics/logging/Printer.h"
 #include "physics/manager/RManager.h"
 #include "physics/manager/RManagerImpl.h"
@@ -123,6 +125,9 @@ class StartUpTest : public ::testing::Test {
     physics::AppStr::HEADER_VIEW_HEIGHT = 112;
     physics::AppStr::NOTE_FONT_NAME.clear();
     physics::AppStr::sceneStage.reset();
+    physics::data::UserData::isLogin = false;
+    physics::data::UserData::setInstance(nullptr);
+    physics::data::ExperimentData::resetForTests();
   }
 
   // A resource manager with the frame atlases already registered, installed as the instance.

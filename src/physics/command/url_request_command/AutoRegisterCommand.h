@@ -5,8 +5,8 @@
 namespace physics::command::url_request_command {
 
 // Creates or reuses a guest account and signs it in ("quickLoginCommand").
-// Placeholder for now: registered under its final name so that the command table is complete;
-// it only notes the call.
+// Stand-in for now: until the account server's guest registration exists, it signs in the
+// local guest account (UserDataProxy::signInLocalGuest) and shows it in the header.
 class AutoRegisterCommand : public platform::mvc::SimpleCommand {
  public:
   void execute(const platform::mvc::Notification& note) override;

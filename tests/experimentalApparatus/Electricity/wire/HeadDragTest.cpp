@@ -147,7 +147,7 @@ TEST_F(HeadDragTest, ABoundHeadFollowsItsMovedTerminal) {
   EXPECT_EQ(stagePos(*wire->h1_mc), QPointF(650, 310));
 }
 
-TEST_F(HeadDragTest, RemovingTheApparatusShowsTheHeadWhereItIsAndKeepsItsFlag) {
+TEST_F(HeadDragTest, RemovingTheApparatusShowsTheHeadWhereItIsAndFreesIt) {
   const auto lamp = addLamp(400, 300);
   const auto wire = addWire(100, 600);
   dragHead(*wire->h1_mc, {400, 350});
@@ -156,7 +156,9 @@ TEST_F(HeadDragTest, RemovingTheApparatusShowsTheHeadWhereItIsAndKeepsItsFlag) {
   EXPECT_DOUBLE_EQ(wire->h1_mc->alpha(), 1.0);
   EXPECT_EQ(stagePos(*wire->h1_mc), QPointF(400, 350));
   EXPECT_EQ(wire->h1_mc->currentFrame(), ElecWire::LAMP_LEFT);
-  EXPECT_EQ(wire->h1_mc->isNearToBinding, std::optional<bool>(true));
+  // Joined to nothing any more, it is recorded free: a rebuild must not snap it to whatever
+  // terminal comes within reach.
+  EXPECT_EQ(wire->h1_mc->isNearToBinding, std::optional<bool>(false));
   EXPECT_FALSE(_BindingPoster::of(wire->h1_mc)->hasFriends());
 }
 

@@ -77,10 +77,13 @@ TEST_F(WireRecordTest, ARecordRoundTripsAndBoundHeadsSnapAgain) {
   wire->setWorkElecDel(0);
   const QVariantMap again = copy->getData();
   const QVariantMap moved = wire->getData();
-  for (const char* key :
-       {"uid", "classType", "isDamage", "h1_x", "h1_y", "h2_x", "h2_y", "lineShapeArray",
-        "h1IsNearToBinding", "h2IsNearToBinding", "firstDrag"}) {
+  for (const char* key : {"uid", "classType", "isDamage", "h1_x", "h1_y", "h2_x", "h2_y",
+                          "lineShapeArray", "firstDrag"}) {
     EXPECT_EQ(again.value(key), moved.value(key)) << key;
+  }
+  // The removed original's heads were released; the copy's are bound as recorded.
+  for (const char* key : {"h1IsNearToBinding", "h2IsNearToBinding"}) {
+    EXPECT_EQ(again.value(key), record.value(key)) << key;
   }
 }
 
