@@ -1,3 +1,6 @@
+#include <QBrush>
+#include <QImage>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
@@ -5,6 +8,7 @@
 #include "physics/LabApplication.h"
 #include "physics/OS.h"
 #include "physics/PhysicsMain.h"
+#include "physics/utils/EmbeddedPicture.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundEffects.h"
@@ -12,12 +16,22 @@
 
 namespace {
 
-// Debugging aid, not a user option: "--screenshot <file>" saves a picture of the stage after
+// Debugging aid, not a user option: "--screenshot <file>" saves a picture of the window after
 // "--quit-after <ms>" (default 3000) and quits; "--quit-after <ms>" alone just quits.
+// "--size WxH" opens the window at that size, "--resize WxH" resizes it once the scene is up.
 struct DebugOptions {
   QString screenshot;
   int quitAfterMs = -1;
+  QSize size;
+  QSize resize;
 };
+
+QSize sizeOption(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char('x'));
+  if (parts.size() != 2) return {};
+  const QSize size(parts[0].toInt(), parts[1].toInt());
+  return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
 
 DebugOptions debugOptions(const QStringList& args) {
   DebugOptions options;
@@ -26,6 +40,10 @@ DebugOptions debugOptions(const QStringList& args) {
       options.screenshot = args[++i];
     else if (args[i] == QLatin1String("--quit-after"))
       options.quitAfterMs = args[++i].toInt();
+    else if (args[i] == QLatin1String("--size"))
+      options.size = sizeOption(args[++i]);
+    else if (args[i] == QLatin1String("--resize"))
+      options.resize = sizeOption(args[++i]);
   }
   if (!options.screenshot.isEmpty() && options.quitAfterMs < 0) options.quitAfterMs = 3000;
   return options;
@@ -38,8 +56,10 @@ int main(int argc, char** argv) {
   platform::sound::SoundEffects::prepareBackend();
   physics::LabApplication app(argc, argv);
 
-  const QRect geometry = physics::PhysicsMain::windowGeometryFor(
+  const DebugOptions options = debugOptions(app.arguments());
+  QRect geometry = physics::PhysicsMain::windowGeometryFor(
       physics::OS::osType(), platform::device::DeviceInfo::screenBounds());
+  if (options.size.isValid()) geometry.setSize(options.size);
   auto stage = std::make_shared<platform::display::Stage>(geometry.width(), geometry.height());
   stage->setColor(QColor(0x2b, 0x3a, 0x4a));
 
@@ -48,19 +68,24 @@ int main(int argc, char** argv) {
   platform::window::StageWindow window(stage);
   window.setWindowTitle(QStringLiteral("Physics Lab"));
   window.setGeometry(geometry);
+  // Beside the stage the bench's own tiles run on, repeating as the scene lays them (each tile
+  // overlaps the next by two units).
+  if (QImage tile = physics::utils::EmbeddedPicture::load(QStringLiteral("main_bg"));
+      tile.width() > 2 && tile.height() > 2) {
+    window.setMarginBrush(QBrush(tile.copy(0, 0, tile.width() - 2, tile.height() - 2)));
+  }
 
   stage->addChild(std::make_shared<physics::PhysicsMain>());
 
   window.show();
   window.start();
 
-  const DebugOptions options = debugOptions(app.arguments());
+  if (options.resize.isValid()) {
+    QTimer::singleShot(1500, &app, [&] { window.resize(options.resize); });
+  }
   if (options.quitAfterMs >= 0) {
     QTimer::singleShot(options.quitAfterMs, &app, [&] {
-      if (!options.screenshot.isEmpty()) {
-        const double scale = window.width() / platform::display::Stage::LOGICAL_WIDTH;
-        stage->drawToImage(scale).save(options.screenshot);
-      }
+      if (!options.screenshot.isEmpty()) window.grab().save(options.screenshot);
       app.quit();
     });
   }

@@ -209,6 +209,9 @@ void PhysicsMain::onLoadComplete() {
     removeEventListener(Event::ENTER_FRAME, frameListener_);
     frameListener_ = 0;
   }
+  // The scene is laid out for this H next; nothing lays itself out again, so a later window
+  // size shows the whole stage scaled to fit instead of cutting part of it off.
+  if (const auto stage = stage_.lock()) stage->setKeepsHeight(true);
 }
 
 void PhysicsMain::removeStartImg() {

@@ -1,5 +1,8 @@
 #include "physics/SceneMain.h"
 
+#include "platform/display/Painter.h"
+#include "platform/display/Stage.h"
+
 #include <QDebug>
 #include <cmath>
 
@@ -65,6 +68,7 @@ void SceneMain::init() {
   underLevelContainer->addChild(contentContainer);
   headerViewContainer = std::make_shared<Sprite>();
   headerViewContainer->setName(QStringLiteral("headerViewContainer"));
+  headerViewContainer->setCachedAsLayer(true);
   underLevelContainer->addChild(headerViewContainer);
   // Sets the header height before any bench view exists.
   headerView = view::HeaderView::create();
@@ -114,6 +118,37 @@ QPointF SceneMain::tilePosition(int column, int row, double tileWidth, double ti
   return {column * (tileWidth - kTileOverlap), row * (tileHeight - kTileOverlap)};
 }
 
+void SceneMain::render(platform::display::Painter& painter) {
+  const int n = int(tiles_.size());
+  bool tilesFirst = n > 0 && numChildren() >= n && !clipRect() && !mask();
+  for (int i = 0; tilesFirst && i < n; ++i) tilesFirst = children()[size_t(i)] == tiles_[size_t(i)];
+  if (!tilesFirst) {
+    BaseSprite::render(painter);
+    return;
+  }
+  const auto stage = this->stage();
+  tilesCache_.draw(
+      painter, tilesArea_,
+      [this, n](platform::display::Painter& p) {
+        for (int i = 0; i < n; ++i) p.drawObject(*children()[size_t(i)]);
+      },
+      // Opaque only when nothing shows through the scene itself.
+      stage && painter.alpha() >= 1.0 ? std::optional<QColor>(stage->color()) : std::nullopt);
+  for (int i = n; i < numChildren(); ++i) painter.drawObject(*children()[size_t(i)]);
+}
+
+void SceneMain::clearRenderDirty() {
+  if (isRenderDirty()) {
+    for (const auto& tile : tiles_) {
+      if (tile->isRenderDirty()) {
+        tilesCache_.invalidate();
+        break;
+      }
+    }
+  }
+  BaseSprite::clearRenderDirty();
+}
+
 void SceneMain::addBackgroundTiles() {
   const QImage picture = utils::EmbeddedPicture::load(QStringLiteral("main_bg"));
   if (picture.isNull()) return;
@@ -130,9 +165,11 @@ void SceneMain::addBackgroundTiles() {
       tile->setPosition(at.x(), at.y());
       tile->setTouchable(false);
       addChildAt(tile, index++);
+      tilesArea_ = tilesArea_.united(tile->bounds());
       tiles_.push_back(std::move(tile));
     }
   }
+  tilesCache_.invalidate();
 }
 
 }  // namespace physics

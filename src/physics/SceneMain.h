@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/LayerCache.h"
 #include "simulation/ICircuitRoot.h"
 
 namespace platform::display {
@@ -68,6 +69,11 @@ class SceneMain : public base::BaseSprite, public simulation::ICircuitRoot {
   static int tileRows(double tileHeight, double stageHeight);
   static QPointF tilePosition(int column, int row, double tileWidth, double tileHeight);
 
+ protected:
+  // The background tiles never change: they are drawn as one cached picture.
+  void render(platform::display::Painter& painter) override;
+  void clearRenderDirty() override;
+
  private:
   void createServices();
   void addBackgroundTiles();
@@ -76,6 +82,8 @@ class SceneMain : public base::BaseSprite, public simulation::ICircuitRoot {
   std::shared_ptr<services::IFieldService> vdrStaticElec_;
   std::shared_ptr<services::IFieldService> vdrMagField_;
   std::vector<std::shared_ptr<platform::display::Image>> tiles_;
+  QRectF tilesArea_;
+  platform::display::LayerCache tilesCache_;
   bool initialized_ = false;
 };
 

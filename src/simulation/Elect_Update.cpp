@@ -962,6 +962,8 @@ Elect_Update::Outcome Elect_Update::giveZeros(const std::vector<Part>& parts,
   for (const auto& part : parts) {
     part->setWorkPower(0.0);
     part->setWorkElec(0.0);
+    // A wire with no current shows the plain line, as a pruned one does, not standing dots.
+    if (isWireKind(kindOf(*part))) part->setWorkElecDel(0.0);
     if (generation_ != generation) return Outcome::Superseded;
   }
   return Outcome::Done;

@@ -6,7 +6,9 @@
 #include "physics/utils/AndroidTool.h"
 #include "physics/utils/StageBitmapData.h"
 #include "platform/device/NativeExtensions.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Texture.h"
 #include "platform/display/Stage.h"
 #include "support/FakeNativeExtension.h"
 
@@ -79,6 +81,35 @@ TEST_F(StagePicture, ShowsWhatTheTopLayerShowsAtThatMoment) {
   EXPECT_EQ(at(picture, 512, 384), QColor(Qt::green));
   popup->removeFromParent();
   EXPECT_EQ(at(StageBitmapData::getStageBitmapData(0.5), 512, 384), QColor(Qt::blue));
+}
+
+// Fine detail is averaged, not sampled: one-unit black and white stripes become an even grey
+// in a thumbnail, at whatever scale the stage is shown.
+TEST_F(StagePicture, ThumbnailsAreReducedSmoothly) {
+  QImage stripes(400, 400, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < stripes.height(); ++y)
+    for (int x = 0; x < stripes.width(); ++x)
+      stripes.setPixel(x, y, (x % 2 == 0) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+  auto image = std::make_shared<platform::display::Image>(
+      platform::display::Texture::fromImage(stripes));
+  image->setPosition(100, 900);
+  stage->addChild(image);
+  for (const double shown : {1.0, 0.9375, 0.5}) {
+    stage->setRenderScale(shown);
+    for (const double scale : {0.15, 0.5}) {
+      SCOPED_TRACE(testing::Message() << "shown at " << shown << ", picture at " << scale);
+      const QImage picture = StageBitmapData::getStageBitmapData(scale);
+      // Inside the stripes, a margin of two pixels from their edges.
+      const QRect inside = QRectF(100 * scale, 900 * scale, 400 * scale, 400 * scale)
+                               .toAlignedRect()
+                               .adjusted(2, 2, -2, -2);
+      int worst = 0;
+      for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+          worst = std::max(worst, std::abs(qGray(picture.pixel(x, y)) - 128));
+      EXPECT_LT(worst, 24);
+    }
+  }
 }
 
 TEST_F(StagePicture, HeightFollowsAppStrAndWithoutAStageThePictureIsWhite) {

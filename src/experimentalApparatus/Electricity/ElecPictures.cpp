@@ -43,6 +43,8 @@ std::shared_ptr<physics::base::KvLabel> ElecPictures::valueLabel(const QString& 
                                                                  double width) {
   auto label = std::make_shared<physics::base::KvLabel>();
   label->setSize(30u);
+  // White on the light bench needs a dark ring to be read.
+  label->setOutline(kValueLabelOutline, kValueLabelOutlineWidth);
   label->setAlign(QStringLiteral("center"));
   label->setWidth(width);
   label->setText(text);

@@ -39,7 +39,10 @@ class ElecPictures {
   static std::shared_ptr<utils::DynamicSprite> marker(const physics::base::BaseSprite& owner,
                                                       const QString& atlas, const QString& region,
                                                       const QString& name);
-  // The value label under an apparatus: size 30, centred in `width`.
+  // The ring around a value label's white glyphs.
+  static constexpr unsigned kValueLabelOutline = 0x1B2733;
+  static constexpr double kValueLabelOutlineWidth = 2.5;
+  // The value label under an apparatus: size 30, centred in `width`, ringed dark.
   static std::shared_ptr<physics::base::KvLabel> valueLabel(const QString& text, double width);
   // A number as the labels show it: shortest round-trip digits, no exponent for whole numbers
   // ("0.75", "3", "220").

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
+#include <array>
 #include <QVariantMap>
 #include <memory>
 
@@ -33,6 +35,13 @@ class ElecResistance : public BASEElectricity {
   // The index of the option last applied.
   unsigned numIndex() const { return numIndex_; }
 
+  // The colour code of a value: first digit, second digit, multiplier (silver 0.01 to white
+  // 10^9), as printed on a four-band resistor; the fourth band (gold) is the picture's own.
+  // Values outside what three bands can say show black bands.
+  static std::array<QColor, 3> colourBands(double ohms);
+  // The three bands painted over the body, left to right.
+  const std::array<std::shared_ptr<platform::display::Image>, 3>& bands() const { return bands_; }
+
   std::shared_ptr<platform::display::Image> bg;
   std::shared_ptr<utils::DynamicSprite> bposter0;
   std::shared_ptr<utils::DynamicSprite> bposter1;
@@ -42,7 +51,10 @@ class ElecResistance : public BASEElectricity {
   void reContent() override;
 
  private:
+  void paintBands(double ohms);
+
   unsigned numIndex_ = 0;
+  std::array<std::shared_ptr<platform::display::Image>, 3> bands_;
 };
 
 }  // namespace experimentalApparatus::Electricity

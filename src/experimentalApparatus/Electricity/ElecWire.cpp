@@ -48,6 +48,9 @@ constexpr int kDotPictures = 5;
 // A restored wire settles on its own timer for a while, at the display rate.
 constexpr double kRestoreTick = 1.0 / 60.0;
 constexpr double kRestoreSettle = 0.5;
+// A rope that moved less than this (in units, a twentieth of a pixel at full size) since its
+// line was last flattened keeps that line.
+constexpr double kRedrawDistance = 0.05;
 
 const QString kH1 = QStringLiteral("h1_mc");
 const QString kH2 = QStringLiteral("h2_mc");
@@ -216,27 +219,42 @@ std::shared_ptr<CustomStandardMaterial> ElecWire::dotMaterial() {
 }
 
 void ElecWire::draw() {
-  line_->clear();
   const bool dots = showElecLine() && dotsOn_;
   const auto material = dots ? dotMaterial() : plainMaterial();
   dotsShown_ = dots;
   lastMaterial_ = material;
-  if (material) material->applyTo(*line_, LINE_WIDTH);
 
   ropeStep();
   const auto points = ropePoints();
   pieces_.clear();
-  line_->moveTo(points[0].x(), points[0].y());
   // Quadratic pieces between the midpoints of the rope, each bent towards the point it passes;
   // the first comes out straight from h1_mc, and a straight piece ends at h2_mc.
-  for (size_t i = 1; i < points.size(); ++i) {
-    const QPointF control = points[i - 1];
-    const QPointF end = (points[i - 1] + points[i]) / 2.0;
-    line_->quadraticCurveTo(control.x(), control.y(), end.x(), end.y());
-    pieces_.push_back({control, end, true});
-  }
-  line_->lineTo(points[5].x(), points[5].y());
+  for (size_t i = 1; i < points.size(); ++i)
+    pieces_.push_back({points[i - 1], (points[i - 1] + points[i]) / 2.0, true});
   pieces_.push_back({points[5], points[5], false});
+
+  // A settled rope keeps its flattened line; running dots only change its picture.
+  const auto moved = [&] {
+    for (size_t i = 0; i < points.size(); ++i) {
+      const QPointF d = points[i] - drawnPoints_[i];
+      if (std::abs(d.x()) > kRedrawDistance || std::abs(d.y()) > kRedrawDistance) return true;
+    }
+    return false;
+  };
+  if (lineDrawn_ && material && !moved() && line_->retexture(material->texture())) return;
+
+  line_->clear();
+  if (material) material->applyTo(*line_, LINE_WIDTH);
+  line_->moveTo(points[0].x(), points[0].y());
+  for (const LinePiece& piece : pieces_) {
+    if (piece.curve) {
+      line_->quadraticCurveTo(piece.control.x(), piece.control.y(), piece.end.x(), piece.end.y());
+    } else {
+      line_->lineTo(piece.end.x(), piece.end.y());
+    }
+  }
+  drawnPoints_ = points;
+  lineDrawn_ = material != nullptr;
 }
 
 std::shared_ptr<platform::display::Texture> ElecWire::lineTexture() const {

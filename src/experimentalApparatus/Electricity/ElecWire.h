@@ -166,6 +166,9 @@ class ElecWire : public experimentalApparatus::BASEElectricity,
   bool dotsShown_ = false;
   std::shared_ptr<utils::CustomStandardMaterial> lastMaterial_;
   std::vector<LinePiece> pieces_;
+  // The rope as the line was last flattened.
+  std::array<QPointF, 6> drawnPoints_{};
+  bool lineDrawn_ = false;
 
   int settleCount_ = 0;
   platform::display::ListenerId settleListener_ = 0;

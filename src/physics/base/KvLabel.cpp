@@ -46,6 +46,12 @@ void KvLabel::setColor(unsigned rgb) {
   formatChanged();
 }
 
+void KvLabel::setOutline(unsigned rgb, double width) {
+  format_->outlineColor = QColor(QRgb(0xFF000000u | (rgb & 0xFFFFFFu)));
+  format_->outlineWidth = width;
+  formatChanged();
+}
+
 void KvLabel::setSize(unsigned size) {
   format_->size = double(size);
   formatChanged();

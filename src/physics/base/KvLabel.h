@@ -29,6 +29,8 @@ class KvLabel : public platform::controls::Label {
   // 24-bit RGB, 0xFF0000 red.
   void setColor(unsigned rgb);
   void setSize(unsigned size);
+  // A dark ring around the glyphs, for labels that stand on the light bench.
+  void setOutline(unsigned rgb, double width);
   using platform::controls::Label::setSize;
   // "left", "center" or "right".
   void setAlign(const QString& align);

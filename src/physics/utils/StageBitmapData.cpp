@@ -1,6 +1,7 @@
 #include "physics/utils/StageBitmapData.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "physics/AppStr.h"
@@ -27,12 +28,17 @@ QImage StageBitmapData::getStageBitmapData(double scale) {
   QImage target(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
   target.fill(Qt::white);
   if (!stage) return target;
-  // Rendered straight at the picture's scale: the same picture as a full-size render reduced
-  // without smoothing, without the full-size intermediate.
-  const QImage scene = stage->drawToImage(scale, QColor(Qt::white));
+  // The scene as it is shown (at least at the picture's own scale), then reduced with
+  // area averaging: fine lines and small text stay readable in a thumbnail.
+  const double shown = std::clamp(stage->renderScale(), scale, kMaxSide / AppStr::W);
+  const QImage scene = stage->drawToImage(shown, QColor(Qt::white));
   QPainter painter(&target);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QPointF(0, 0), scene);
+  if (scene.size() == target.size()) {
+    painter.drawImage(QPointF(0, 0), scene);
+  } else {
+    painter.drawImage(QPointF(0, 0), scene.scaled(target.size(), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation));
+  }
   painter.end();
   return target;
 }

@@ -147,6 +147,9 @@ BodyView::BodyView()
   equipmentToolView->setPosition(AppStr::W - EquipmentToolView::WIDTH, header);
   addChild(equipmentToolView);
   addChild(settingToolView);
+  // The toolbox and the tool bar stand still most of the time: one cached picture each.
+  equipmentToolView->setCachedAsLayer(true);
+  settingToolView->setCachedAsLayer(true);
   setClipRect(QRectF(0, 0, AppStr::W, benchHeight_));
 
   dropSound_ = getSound(SoundStr::TUO_CHU_DONG_XI);

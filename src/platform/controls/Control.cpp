@@ -64,6 +64,7 @@ void Control::setSize(double width, double height) {
 void Control::invalidate(unsigned flags) {
   const bool wasValid = flags_ == 0;
   flags_ |= flags;
+  markRenderDirty();
   if (wasValid && !validating_) enqueue();
 }
 

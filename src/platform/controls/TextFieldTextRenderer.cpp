@@ -40,6 +40,7 @@ void TextFieldTextRenderer::applyFormat() {
   field_->setColor(format_->color);
   field_->setBold(format_->bold);
   field_->setHAlign(format_->align);
+  field_->setOutline(format_->outlineColor, format_->outlineWidth);
 }
 
 QSizeF TextFieldTextRenderer::measureText(double maxWidth) {

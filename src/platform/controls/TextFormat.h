@@ -20,6 +20,9 @@ struct TextFormat {
   display::HAlign align = display::HAlign::Left;
   // Extra space between letters; kept for renderers that can draw it.
   double letterSpacing = 0.0;
+  // A ring around the glyphs (see TextField::setOutline); width 0 draws none.
+  QColor outlineColor;
+  double outlineWidth = 0.0;
 
   static std::shared_ptr<TextFormat> make(const QString& font, double size, const QColor& color,
                                           bool bold = false,

@@ -6,6 +6,11 @@
 
 namespace platform::device {
 
+namespace {
+// How long to wait for the system to take or refuse the program; it answers within the fork.
+constexpr int kStartAnswerMs = 10000;
+}  // namespace
+
 NativeProcess::NativeProcess(Key, io::Owner owner, Callbacks callbacks)
     : owner_(std::move(owner)), callbacks_(std::move(callbacks)) {}
 
@@ -59,6 +64,9 @@ void NativeProcess::start(const QString& program, const QStringList& arguments) 
   });
   running_ = true;
   process->start(QIODevice::ReadOnly);
+  // The system's answer to the start (exec refused, no permission) comes back at once, so a
+  // caller never holds a process that was never started. A refusal ends this object here.
+  process->waitForStarted(kStartAnswerMs);
 }
 
 void NativeProcess::readOutput() {

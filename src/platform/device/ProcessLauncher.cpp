@@ -44,6 +44,8 @@ std::shared_ptr<NativeProcess> ProcessLauncher::exec(const QString& program,
       std::make_shared<NativeProcess>(NativeProcess::Key(), std::move(owner), std::move(callbacks));
   running().push_back(process);
   process->start(program, arguments);
+  // Refused by the system: finished() has been told; the caller gets no process.
+  if (!process->isRunning()) return nullptr;
   return process;
 }
 

@@ -14,7 +14,8 @@ class ProcessLauncher {
  public:
   // Starts the program and reports its output and exit to the callbacks, each only while owner
   // lives. A program file that does not exist gives none after a debug line; nothing starts.
-  // A start the system refuses arrives as finished() with failedToStart set.
+  // A start the system refuses (not executable, no permission) calls finished() with
+  // failedToStart set before exec returns, and gives none.
   static std::shared_ptr<NativeProcess> exec(const QString& program, const QStringList& arguments,
                                              io::Owner owner, NativeProcess::Callbacks callbacks);
   // Starts a program that outlives this application (an installer that replaces it).

@@ -40,6 +40,7 @@ void Canvas::changed() {
   pendingValid_ = false;
   boundsValid_ = false;
   ++version_;
+  markRenderDirty();
 }
 
 void Canvas::clear() {
@@ -268,12 +269,40 @@ void Canvas::finishShape(Shape& shape) const {
       shape.segments.push_back(seg);
     }
   }
+  makeTextureBrush(shape);
+}
+
+void Canvas::makeTextureBrush(Shape& shape) {
+  shape.brush = QBrush();
   if (shape.texture && !shape.texture->isNull()) {
     const QImage& img = shape.texture->regionImage();
     const double k = img.height() > 0 ? shape.width / img.height() : 1.0;
     shape.brush = QBrush(img);
     shape.brush.setTransform(QTransform::fromScale(k, k));
   }
+}
+
+bool Canvas::retexture(std::shared_ptr<Texture> texture) {
+  updatePending();
+  bool any = false;
+  bool swapped = false;
+  const auto swap = [&](Shape& shape) {
+    if (shape.kind != Kind::TexturedStroke) return;
+    any = true;
+    if (shape.texture == texture) return;
+    shape.texture = texture;
+    makeTextureBrush(shape);
+    swapped = true;
+  };
+  for (Shape& shape : committed_) swap(shape);
+  if (hasPendingStroke_) swap(pendingStroke_);
+  if (line_.texture) line_.texture = texture;
+  if (!any) return false;
+  if (!swapped) return true;
+  // The shape stays: no new flattening, bounds unchanged; only the picture is new.
+  ++version_;
+  markRenderDirty();
+  return true;
 }
 
 void Canvas::updatePending() const {

@@ -41,6 +41,11 @@ class Canvas : public DisplayObject {
   void drawCircle(double x, double y, double radius);
   void drawEllipse(double x, double y, double width, double height);
 
+  // Shows another texture along every textured line drawn so far (and the line being drawn),
+  // keeping their flattened shape: the cheap way to animate a pattern along a still line.
+  // False when there is no textured line.
+  bool retexture(std::shared_ptr<Texture> texture);
+
   // The pen position.
   QPointF penPosition() const { return pen_; }
   bool isEmpty() const;
@@ -84,6 +89,7 @@ class Canvas : public DisplayObject {
   Shape strokeShape(const QPainterPath& path) const;
   void flushStroke();
   void finishShape(Shape& shape) const;
+  static void makeTextureBrush(Shape& shape);
   void changed();
   void updatePending() const;
   template <class F>

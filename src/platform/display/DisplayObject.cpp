@@ -84,7 +84,11 @@ void DisplayObject::setRotation(double radians) {
 
 void DisplayObject::setAlpha(double value) {
   if (std::isnan(value)) return;
-  alpha_ = std::clamp(value, 0.0, 1.0);
+  const double a = std::clamp(value, 0.0, 1.0);
+  if (a != alpha_) {
+    alpha_ = a;
+    markRenderDirty();
+  }
 }
 
 double DisplayObject::width() const {
@@ -268,6 +272,12 @@ void DisplayObject::removeTouchListeners() {
 }
 
 void DisplayObject::render(Painter&) {}
+
+void DisplayObject::markRenderDirty() {
+  // A flagged object's ancestors are all flagged, so the walk stops at the first one.
+  for (DisplayObject* d = this; d != nullptr && !d->renderDirty_; d = d->parentRaw_)
+    d->renderDirty_ = true;
+}
 
 EventDispatcher* DisplayObject::bubbleParent() const {
   return parentRaw_;

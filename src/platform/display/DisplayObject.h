@@ -51,7 +51,12 @@ class DisplayObject : public EventDispatcher {
   double alpha() const { return alpha_; }
   void setAlpha(double value);  // clamped to [0, 1]
   bool visible() const { return visible_; }
-  void setVisible(bool value) { visible_ = value; }
+  void setVisible(bool value) {
+    if (visible_ != value) {
+      visible_ = value;
+      markRenderDirty();
+    }
+  }
   bool touchable() const { return touchable_; }
   void setTouchable(bool value) { touchable_ = value; }
 
@@ -94,7 +99,10 @@ class DisplayObject : public EventDispatcher {
   // An object whose opacity masks this one. It is drawn in this object's local coordinates and
   // is not part of the tree; touches outside it miss.
   const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
-  void setMask(std::shared_ptr<DisplayObject> mask) { mask_ = std::move(mask); }
+  void setMask(std::shared_ptr<DisplayObject> mask) {
+    mask_ = std::move(mask);
+    markRenderDirty();
+  }
 
   // True unless invisible, fully transparent or scaled to nothing.
   bool hasVisibleArea() const;
@@ -103,6 +111,17 @@ class DisplayObject : public EventDispatcher {
   // addEventListener.
   ListenerId addTouchListener(std::function<void(TouchEvent&)> listener);
   void removeTouchListeners();
+
+  // Something this object or a descendant shows changed since the tree was last drawn. Every
+  // change that alters a picture sets it on the object and its ancestors, so the stage knows
+  // whether a frame must be drawn at all.
+  bool isRenderDirty() const { return renderDirty_; }
+  void markRenderDirty();
+  // This object as a container, or none: cheaper than a dynamic_cast on every frame's walk.
+  virtual DisplayObjectContainer* asContainer() { return nullptr; }
+
+  // Clears the flag on this object and every flagged descendant.
+  virtual void clearRenderDirty() { renderDirty_ = false; }
 
   // The owner handle to tie deferred work (tweens, delayed calls) to this object.
   std::weak_ptr<const void> owner() const { return weak_from_this(); }
@@ -133,6 +152,7 @@ class DisplayObject : public EventDispatcher {
   void invalidateTransform() {
     matrixDirty_ = true;
     inverseDirty_ = true;
+    markRenderDirty();
   }
 
  private:
@@ -152,6 +172,7 @@ class DisplayObject : public EventDispatcher {
   bool touchable_ = true;
   bool disposed_ = false;
   bool removing_ = false;  // its removal events are being reported
+  bool renderDirty_ = true;
   mutable bool matrixDirty_ = true;
   mutable bool inverseDirty_ = true;
   mutable QTransform matrix_;

@@ -59,6 +59,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
   if (at != index) qWarning("DisplayObjectContainer::addChildAt: index %d out of range", index);
   children_.insert(children_.begin() + at, child);
   child->setParent(this);
+  markRenderDirty();
   child->dispatchEventWith(Event::ADDED, true);
   if (stageObject() != nullptr && child->parentObject() == this) {
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get())) {
@@ -84,6 +85,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
     // A removal handler moves the child on: its removal is being reported already.
     child->setParent(nullptr);
     children_.erase(children_.begin() + index);
+    markRenderDirty();
     if (dispose) child->dispose();
     return child;
   }
@@ -102,6 +104,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
   if (it != children_.end()) {
     child->setParent(nullptr);
     children_.erase(it);
+    markRenderDirty();
   }
   if (dispose) child->dispose();
   return child;
@@ -141,6 +144,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   std::shared_ptr<DisplayObject> keep = children_[static_cast<size_t>(old)];
   children_.erase(children_.begin() + old);
   children_.insert(children_.begin() + to, std::move(keep));
+  markRenderDirty();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
@@ -152,7 +156,9 @@ void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayO
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
   if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) return;
+  if (a == b) return;
   std::swap(children_[static_cast<size_t>(a)], children_[static_cast<size_t>(b)]);
+  markRenderDirty();
 }
 
 void DisplayObjectContainer::sortChildren(const ChildLess& less) {
@@ -160,6 +166,7 @@ void DisplayObjectContainer::sortChildren(const ChildLess& less) {
   // Sort a copy so a comparator that touches the list sees a consistent one.
   ChildList sorted = children_;
   std::stable_sort(sorted.begin(), sorted.end(), less);
+  if (sorted != children_) markRenderDirty();
   children_ = std::move(sorted);
 }
 
@@ -174,7 +181,7 @@ void DisplayObjectContainer::collectListeners(const QString& type,
                                               std::vector<std::shared_ptr<DisplayObject>>& out) {
   if (hasEventListener(type)) out.push_back(self());
   for (const auto& child : children_) {
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get())) {
+    if (auto* c = child->asContainer()) {
       c->collectListeners(type, out);
     } else if (child->hasEventListener(type)) {
       out.push_back(child);
@@ -232,7 +239,21 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(const QPointF& lo
   return {};
 }
 
+void DisplayObjectContainer::setCachedAsLayer(bool value) {
+  if (value == cachedAsLayer()) return;
+  layerCache_ = value ? std::make_unique<LayerCache>() : nullptr;
+  markRenderDirty();
+}
+
 void DisplayObjectContainer::render(Painter& painter) {
+  if (layerCache_) {
+    layerCache_->draw(painter, boundsWith(QTransform()), [this](Painter& p) { renderChildren(p); });
+    return;
+  }
+  renderChildren(painter);
+}
+
+void DisplayObjectContainer::renderChildren(Painter& painter) {
   if (clipRect_) {
     if (!painter.pushClip(*clipRect_)) return;
     for (const auto& child : children_) painter.drawObject(*child);
@@ -242,7 +263,15 @@ void DisplayObjectContainer::render(Painter& painter) {
   }
 }
 
+void DisplayObjectContainer::clearRenderDirty() {
+  if (!isRenderDirty()) return;
+  if (layerCache_) layerCache_->invalidate();
+  DisplayObject::clearRenderDirty();
+  for (const auto& child : children_) child->clearRenderDirty();
+}
+
 void DisplayObjectContainer::dispose() {
+  if (layerCache_) layerCache_->invalidate();
   for (int i = numChildren() - 1; i >= 0; --i) {
     if (i < numChildren()) children_[static_cast<size_t>(i)]->dispose();
   }

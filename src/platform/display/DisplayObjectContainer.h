@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/LayerCache.h"
 
 namespace platform::display {
 
@@ -66,7 +67,17 @@ class DisplayObjectContainer : public DisplayObject {
 
   // Clips the subtree (drawing and touches) to a rectangle in the container's coordinates.
   const std::optional<QRectF>& clipRect() const { return clipRect_; }
-  void setClipRect(std::optional<QRectF> rect) { clipRect_ = rect; }
+  void setClipRect(std::optional<QRectF> rect) {
+    if (clipRect_ != rect) {
+      clipRect_ = rect;
+      markRenderDirty();
+    }
+  }
+
+  // Draws the subtree as one cached picture while nothing in it changes (a panel that mostly
+  // stands still); see LayerCache.
+  bool cachedAsLayer() const { return layerCache_ != nullptr; }
+  void setCachedAsLayer(bool value);
 
   // Sends a non-bubbling event to this container and every descendant that listens, parent
   // first, depth first. The set of receivers is fixed before the first one runs.
@@ -77,6 +88,8 @@ class DisplayObjectContainer : public DisplayObject {
   std::shared_ptr<DisplayObject> hitTest(const QPointF& localPoint, bool forTouch = false) override;
   void render(Painter& painter) override;
   void dispose() override;
+  void clearRenderDirty() override;
+  DisplayObjectContainer* asContainer() override { return this; }
 
  protected:
   // Collects this subtree's listeners for `type`, parent first.
@@ -84,7 +97,10 @@ class DisplayObjectContainer : public DisplayObject {
 
  private:
   ChildList children_;
+  void renderChildren(Painter& painter);
+
   std::optional<QRectF> clipRect_;
+  std::unique_ptr<LayerCache> layerCache_;
 };
 
 }  // namespace platform::display

@@ -12,6 +12,7 @@ void Image::setTexture(std::shared_ptr<Texture> texture) {
   if (texture_ != texture) {
     texture_ = std::move(texture);
     ++version_;
+    markRenderDirty();
   }
 }
 
@@ -19,12 +20,14 @@ void Image::readjustSize() {
   w_ = texture_ ? texture_->width() : 0.0;
   h_ = texture_ ? texture_->height() : 0.0;
   ++version_;
+  markRenderDirty();
 }
 
 void Image::setSmoothing(bool value) {
   if (smoothing_ != value) {
     smoothing_ = value;
     ++version_;
+    markRenderDirty();
   }
 }
 

@@ -45,6 +45,8 @@ class Painter {
   double pixelRatio() const { return pixelRatio_; }
   // Device pixels per local unit (geometric mean of the two axes).
   double pixelScale() const;
+  // The area being drawn, in the QPainter's coordinates.
+  const QRectF& clipArea() const { return deviceClip_; }
   // True when a rectangle of local coordinates lies wholly outside the area being drawn.
   bool isCulled(const QRectF& localRect) const;
 

@@ -59,6 +59,7 @@ void ParticleEmitter::spawn() {
 
 void ParticleEmitter::advanceTime(double seconds) {
   if (seconds <= 0 || isDisposed()) return;
+  if (count_ > 0 || emitting_) markRenderDirty();
   // Age and move; dead particles are replaced by the last living one.
   for (int i = 0; i < count_;) {
     Particle& p = particles_[static_cast<size_t>(i)];

@@ -45,7 +45,10 @@ class ParticleEmitter : public DisplayObject, public anim::IAnimatable {
 
   Config& config() { return config_; }
   const Config& config() const { return config_; }
-  void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  void setTexture(std::shared_ptr<Texture> texture) {
+    texture_ = std::move(texture);
+    markRenderDirty();
+  }
   // Fixes the random sequence (tests, reproducible effects).
   void setSeed(quint32 seed) { random_.seed(seed); }
 

@@ -8,8 +8,10 @@ Quad::Quad(double width, double height, const QColor& color)
     : w_(width), h_(height), color_(color) {}
 
 void Quad::setSize(double width, double height) {
+  if (w_ == width && h_ == height) return;
   w_ = width;
   h_ = height;
+  markRenderDirty();
 }
 
 void Quad::render(Painter& painter) {

@@ -12,7 +12,12 @@ class Quad : public DisplayObject {
   Quad(double width, double height, const QColor& color = Qt::white);
 
   const QColor& color() const { return color_; }
-  void setColor(const QColor& color) { color_ = color; }
+  void setColor(const QColor& color) {
+    if (color_ != color) {
+      color_ = color;
+      markRenderDirty();
+    }
+  }
   // Resizes the rectangle itself (the scale stays).
   void setSize(double width, double height);
 

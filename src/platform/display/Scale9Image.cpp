@@ -15,17 +15,20 @@ Scale9Image::Scale9Image(std::shared_ptr<Texture> texture, const QRectF& centre)
 void Scale9Image::setTexture(std::shared_ptr<Texture> texture) {
   texture_ = std::move(texture);
   dirty_ = true;
+  markRenderDirty();
 }
 
 void Scale9Image::setCentre(const QRectF& centre) {
   centre_ = centre;
   dirty_ = true;
+  markRenderDirty();
 }
 
 void Scale9Image::setSize(double width, double height) {
   w_ = std::max(0.0, width);
   h_ = std::max(0.0, height);
   dirty_ = true;
+  markRenderDirty();
 }
 
 void Scale9Image::setWidth(double value) {

@@ -16,10 +16,11 @@ Stage::Stage(double windowWidth, double windowHeight)
 Stage::~Stage() = default;
 
 void Stage::setWindowSize(double windowWidth, double windowHeight) {
-  if (windowWidth <= 0 || windowHeight <= 0) return;
+  if (windowWidth <= 0 || windowHeight <= 0 || keepsHeight_) return;
   const double h = LOGICAL_WIDTH * windowHeight / windowWidth;
   if (h == height_) return;
   height_ = h;
+  markRenderDirty();
   dispatchEventWith(Event::RESIZE, false, QSizeF(LOGICAL_WIDTH, height_));
 }
 
@@ -47,6 +48,7 @@ QImage Stage::drawToImage(double scale, std::optional<QColor> background) {
 }
 
 void Stage::paint(QPainter& painter, const QTransform& base, double pixelRatio) {
+  clearRenderDirty();
   painter.setTransform(base);
   painter.fillRect(localBounds(), color_);
   Painter p(painter, base, pixelRatio);

@@ -26,11 +26,29 @@ class Stage : public DisplayObjectContainer {
   double stageWidth() const { return LOGICAL_WIDTH; }
   double stageHeight() const { return height_; }
   // Recomputes the height from the window's aspect; fires "resize" (data: QSizeF of the stage)
-  // when it changed. Sizes of zero or less are ignored.
+  // when it changed. Sizes of zero or less are ignored, and so is every size while the height
+  // is kept (the window then fits the whole stage into itself).
   void setWindowSize(double windowWidth, double windowHeight);
+  // Once a scene has been laid out for the height, it keeps it through later window sizes.
+  bool keepsHeight() const { return keepsHeight_; }
+  void setKeepsHeight(bool value) { keepsHeight_ = value; }
+
+  // Device pixels per stage unit where the stage is shown (a window sets it); 1 until then.
+  double renderScale() const { return renderScale_; }
+  void setRenderScale(double value) {
+    if (value > 0) renderScale_ = value;
+  }
 
   const QColor& color() const { return color_; }
-  void setColor(const QColor& color) { color_ = color; }
+  void setColor(const QColor& color) {
+    if (color_ != color) {
+      color_ = color;
+      markRenderDirty();
+    }
+  }
+
+  // Whether anything shown changed since the last paint(): a still stage draws no frame.
+  bool needsRepaint() const { return isRenderDirty(); }
 
   // Touch samples in stage coordinates.
   void touchBegan(int id, double x, double y) { touches_.began(id, {x, y}); }
@@ -52,7 +70,7 @@ class Stage : public DisplayObjectContainer {
   // over `background` (the stage colour when not given).
   QImage drawToImage(double scale = 1.0, std::optional<QColor> background = std::nullopt);
   // Paints the stage colour and the tree with a QPainter; `base` maps stage units into the
-  // painter's coordinates.
+  // painter's coordinates. Clears needsRepaint() (changes made while painting set it again).
   void paint(QPainter& painter, const QTransform& base, double pixelRatio = 1.0);
 
   // Inside the stage area a touch that hits nothing lands on the stage itself.
@@ -63,6 +81,8 @@ class Stage : public DisplayObjectContainer {
  private:
   double height_;
   QColor color_ = Qt::white;
+  double renderScale_ = 1.0;
+  bool keepsHeight_ = false;
   TouchProcessor touches_;
   std::vector<std::shared_ptr<DisplayObject>> frameListeners_;
 };

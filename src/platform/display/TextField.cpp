@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+#include <numbers>
 
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Painter.h"
@@ -32,6 +33,7 @@ TextField::TextField(double width, double height, const QString& text, const QSt
 void TextField::changed() {
   layoutValid_ = false;
   cacheValid_ = false;
+  markRenderDirty();
 }
 
 void TextField::setText(const QString& text) {
@@ -199,11 +201,29 @@ QRectF TextField::localBounds() const {
   return QRectF(0, 0, w_, h_);
 }
 
+void TextField::setOutline(const QColor& color, double width) {
+  const double w = std::isfinite(width) ? std::max(0.0, width) : 0.0;
+  if (outlineColor_ == color && outlineWidth_ == w) return;
+  outlineColor_ = color;
+  outlineWidth_ = w;
+  changed();
+}
+
 void TextField::paintText(QPainter& p) const {
   p.setFont(font_);
-  p.setPen(color_);
   const QRectF inner(kGutter, kGutter, std::max(0.0, w_ - 2 * kGutter),
                      std::max(0.0, h_ - 2 * kGutter));
+  if (outlineWidth_ > 0 && outlineColor_.alpha() > 0) {
+    // The text stamped around a circle in the outline colour, then the text over it.
+    p.setPen(outlineColor_);
+    constexpr int kStamps = 16;
+    for (int i = 0; i < kStamps; ++i) {
+      const double a = 2.0 * std::numbers::pi * i / kStamps;
+      p.drawText(inner.translated(outlineWidth_ * std::cos(a), outlineWidth_ * std::sin(a)),
+                 flags(), text_);
+    }
+  }
+  p.setPen(color_);
   p.drawText(inner, flags(), text_);
 }
 

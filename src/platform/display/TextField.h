@@ -36,6 +36,11 @@ class TextField : public DisplayObject {
   void setColor(const QColor& color);
   bool bold() const { return bold_; }
   void setBold(bool value);
+  // A ring of `color` `width` units wide around every glyph, under the text: keeps light text
+  // legible on a light ground. A width of 0 draws none.
+  const QColor& outlineColor() const { return outlineColor_; }
+  double outlineWidth() const { return outlineWidth_; }
+  void setOutline(const QColor& color, double width);
   HAlign hAlign() const { return hAlign_; }
   void setHAlign(HAlign value);
   VAlign vAlign() const { return vAlign_; }
@@ -69,6 +74,8 @@ class TextField : public DisplayObject {
   QString fontName_;
   double fontSize_;
   QColor color_;
+  QColor outlineColor_;
+  double outlineWidth_ = 0.0;
   bool bold_;
   HAlign hAlign_ = HAlign::Center;
   VAlign vAlign_ = VAlign::Center;

@@ -12,6 +12,7 @@ TiledImage::TiledImage(std::shared_ptr<Texture> texture, double width, double he
 void TiledImage::setSize(double width, double height) {
   w_ = std::max(0.0, width);
   h_ = std::max(0.0, height);
+  markRenderDirty();
 }
 
 void TiledImage::setWidth(double value) {
@@ -28,6 +29,7 @@ void TiledImage::setTileScale(double value) {
   if (value > 0 && value != tileScale_) {
     tileScale_ = value;
     brushMade_ = false;
+    markRenderDirty();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointingDevice>
+#include <QRegion>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -33,10 +34,8 @@ StageWindow::StageWindow(std::shared_ptr<display::Stage> stage, QWidget* parent)
   connect(&timer_, &QTimer::timeout, this, [this] { frame(); });
   // Native text inputs sit over the stage as children of this widget.
   controls::OverlayHost::setHostWidget(this);
-  controls::OverlayHost::setStageToWidgetTransform([this] {
-    const double s = stageScale();
-    return QTransform::fromScale(s, s);
-  });
+  controls::OverlayHost::setStageToWidgetTransform([this] { return stageToWidget(); });
+  marginBrush_ = QBrush(stage_->color());
 }
 
 StageWindow::~StageWindow() {
@@ -65,26 +64,65 @@ void StageWindow::frame() {
   const double elapsed = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
   clock_.restart();
   stage_->advanceFrame(std::clamp(elapsed, 0.0, maxFrameTime));
-  update();
+  // A still stage costs no drawing.
+  if (stage_->needsRepaint()) update();
+}
+
+QTransform StageWindow::stageToWidget(const QSizeF& widget, double stageHeight) {
+  constexpr double w = display::Stage::LOGICAL_WIDTH;
+  if (!(widget.width() > 0) || !(widget.height() > 0) || !(stageHeight > 0)) return {};
+  const double s = std::min(widget.width() / w, widget.height() / stageHeight);
+  return QTransform(s, 0, 0, s, (widget.width() - w * s) / 2, (widget.height() - stageHeight * s) / 2);
+}
+
+QTransform StageWindow::stageToWidget() const {
+  return stageToWidget(QSizeF(size()), stage_->stageHeight());
 }
 
 double StageWindow::stageScale() const {
-  return width() > 0 ? width() / display::Stage::LOGICAL_WIDTH : 1.0;
+  const double s = stageToWidget().m11();
+  return s > 0 ? s : 1.0;
 }
 
 QPointF StageWindow::toStage(const QPointF& widgetPoint) const {
-  return widgetPoint / stageScale();
+  return stageToWidget().inverted().map(widgetPoint);
+}
+
+QPointF StageWindow::toWidget(const QPointF& stagePoint) const {
+  return stageToWidget().map(stagePoint);
+}
+
+void StageWindow::setMarginBrush(const QBrush& brush) {
+  marginBrush_ = brush;
+  update();
 }
 
 void StageWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const double s = stageScale();
-  stage_->paint(painter, QTransform::fromScale(s, s), devicePixelRatioF());
+  const QTransform base = stageToWidget();
+  const QRectF shown = base.mapRect(QRectF(0, 0, display::Stage::LOGICAL_WIDTH,
+                                           stage_->stageHeight()));
+  if (!shown.contains(QRectF(rect()))) {
+    // The margins: everything outside the stage's rectangle.
+    QBrush brush = marginBrush_;
+    brush.setTransform(brush.transform() * base);
+    QRegion margins(rect());
+    margins -= QRegion(shown.toAlignedRect().adjusted(1, 1, -1, -1));
+    painter.setClipRegion(margins);
+    painter.fillRect(rect(), brush);
+    // Nothing of the scene shows beyond the stage (a toolbox slid out past its right edge).
+    painter.setClipRect(shown);
+  }
+  stage_->setRenderScale(base.m11() * devicePixelRatioF());
+  stage_->paint(painter, base, devicePixelRatioF());
+  ++paintedFrames_;
 }
 
 void StageWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   stage_->setWindowSize(width(), height());
+  stage_->setRenderScale(stageScale() * devicePixelRatioF());
+  update();
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -9,8 +10,9 @@
 
 namespace platform::window {
 
-// A window that shows a stage scaled to fill it (the stage's height follows the window's
-// aspect), turns mouse and touch input into stage touches and runs the frame loop.
+// A window that shows the whole stage, scaled to fit both its width and its height and
+// centred, with the margins filled by a brush; turns mouse and touch input into stage touches
+// and runs the frame loop, drawing a frame only when the stage shows something new.
 //
 // Input: the left mouse button is touch 0, mouse moves without a button hover as touch 0, and
 // each finger of a touch screen is touch 1 + its point id. Painting is raster QPainter into the
@@ -23,7 +25,7 @@ class StageWindow : public QWidget {
   const std::shared_ptr<display::Stage>& stage() const { return stage_; }
 
   // Starts or stops the 60 Hz frame loop: advance the stage (with the elapsed time, clamped to
-  // maxFrameTime), then repaint.
+  // maxFrameTime), then repaint when the stage changed.
   void start();
   void stop();
   bool isRunning() const { return timer_.isActive(); }
@@ -31,7 +33,19 @@ class StageWindow : public QWidget {
 
   // Widget coordinates to stage units and back.
   QPointF toStage(const QPointF& widgetPoint) const;
+  QPointF toWidget(const QPointF& stagePoint) const;
   double stageScale() const;
+  // Stage units to widget coordinates: the whole stage (2048 by stageHeight) scaled to fit a
+  // widget of that size, centred.
+  static QTransform stageToWidget(const QSizeF& widget, double stageHeight);
+  QTransform stageToWidget() const;
+
+  // What shows beside the stage when the window's aspect differs from the stage's. The brush's
+  // own transformation is in stage units (a texture lines up with the stage's origin).
+  void setMarginBrush(const QBrush& brush);
+
+  // Frames drawn since the window was made (for the idle check).
+  int paintedFrames() const { return paintedFrames_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,6 +64,8 @@ class StageWindow : public QWidget {
   QTimer timer_;
   QElapsedTimer clock_;
   bool mouseDown_ = false;
+  QBrush marginBrush_;
+  int paintedFrames_ = 0;
 };
 
 }  // namespace platform::window

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QImage>
+#include <QSize>
 #include <cmath>
 #include <memory>
 
@@ -181,8 +182,14 @@ TEST_F(SplashTest, CompletionBuildsTheSceneAndFadesTheSplashOnTheJuggler) {
   EXPECT_EQ(stage_->getChildAt(0), root);
 }
 
-TEST_F(SplashTest, ResizeAfterStartChangesHButNotWhatWasLaidOut) {
+// The scene is laid out once for H. A later window size keeps H and the stage (the window
+// shows the whole stage scaled to fit), so nothing laid out is cut off or left short.
+TEST_F(SplashTest, ResizeAfterTheSceneIsLaidOutKeepsTheStageItWasLaidOutFor) {
   start();
+  stage_->setWindowSize(1920, 1080);  // before the scene: the stage still follows the window
+  EXPECT_EQ(AppStr::H, 1152);
+  stage_->setWindowSize(1024, 768);
+  EXPECT_EQ(AppStr::H, 1536);
   complete();
   const auto root = main_->sceneMain();
   const auto mediator = physics::PhysicsFacade::getInstance()
@@ -190,9 +197,11 @@ TEST_F(SplashTest, ResizeAfterStartChangesHButNotWhatWasLaidOut) {
                                 physics::mediator::SceneMainMediator::NAME);
   ASSERT_NE(mediator, nullptr);
   const std::size_t tiles = root->backgroundTiles().size();
-  stage_->setWindowSize(1920, 1080);
-  EXPECT_EQ(AppStr::H, 1152);
-  EXPECT_DOUBLE_EQ(stage_->stageHeight(), 1152);
+  for (const QSize size : {QSize(1920, 1080), QSize(800, 1280), QSize(1024, 1024)}) {
+    stage_->setWindowSize(size.width(), size.height());
+    EXPECT_EQ(AppStr::H, 1536);
+    EXPECT_DOUBLE_EQ(stage_->stageHeight(), 1536);
+  }
   EXPECT_EQ(mediator->screenNavigator->clipRectangle(), QRectF(0, 0, 2048, 1536));
   EXPECT_EQ(root->backgroundTiles().size(), tiles);
 }

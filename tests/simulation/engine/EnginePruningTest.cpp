@@ -155,6 +155,8 @@ TEST_F(EnginePruning, FewerThanFourSurvivorsReadZeroAndEveryCompositeHearsOfIt) 
   EXPECT_EQ(*cell->log.U, 0.0);
   EXPECT_EQ(*cell->log.I, 0.0);
   EXPECT_EQ(*across->log.I, 0.0);
+  // A wire with no current shows its plain line, as a pruned one does.
+  EXPECT_EQ(across->log.elecDels, 1);
   EXPECT_EQ(meter->log.branchOvers, 1);
   EXPECT_EQ(meter->log.overs, 2);
 }
@@ -176,6 +178,10 @@ TEST_F(EnginePruning, AGroupOfThreeBesideALoopIsValidKeepsItsIdAndReadsZero) {
   }
   EXPECT_EQ(cell->huiUID, QStringLiteral("earlier"));
   EXPECT_GT(*loop.lamp->log.I, 0.1);
+  // The small group's wires stop their dots; the loop's run on.
+  EXPECT_EQ(a->log.elecDels, 1);
+  EXPECT_EQ(b->log.elecDels, 1);
+  for (const auto& w : loop.wires) EXPECT_EQ(w->log.elecDels, 0);
 }
 
 TEST_F(EnginePruning, ARheostatStaysWithTwoWiredTerminalsAndGoesWithOne) {

@@ -3,14 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "experimentalApparatus/Electricity/ElecResistance.h"
 #include "experimentalApparatus/Electricity/ElecSlideRheostat.h"
 #include "experimentalApparatus/Electricity/ElecTestKit.h"
 #include "physics/base/KvLabel.h"
+#include "experimentalApparatus/Electricity/ElecPictures.h"
 #include "platform/display/Image.h"
+#include "platform/display/Painter.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
 
 namespace {
 
@@ -217,6 +226,107 @@ TEST_F(RheostatTest, RemovedItsSliderTakesNoMoreTouches) {
   move(at + QPointF(60, 0));
   up(at + QPointF(60, 0));
   EXPECT_EQ(rheostat->drager->x(), x);
+}
+
+}  // namespace
+
+namespace {
+
+// The standard four-band code: two digits and a multiplier (gold x0.1, silver x0.01).
+TEST(ResistorBands, TheBandsSpellTheValue) {
+  const QColor black = ElecResistance::colourBands(0)[0];
+  const auto bands = [](double ohms) { return ElecResistance::colourBands(ohms); };
+  // The digit colours, read off values whose first band is that digit.
+  const QColor brown = bands(10)[0], red = bands(20)[0], yellow = bands(40)[0],
+               green = bands(50)[0], blue = bands(60)[0], white = bands(90)[0];
+  const QColor gold = bands(5)[2], silver = bands(0.6)[2];
+  const std::set<QRgb> distinct = {black.rgb(), brown.rgb(),  red.rgb(),  yellow.rgb(), green.rgb(),
+                                   blue.rgb(),  white.rgb(),  gold.rgb(), silver.rgb()};
+  EXPECT_EQ(distinct.size(), 9u);
+  struct Case {
+    double ohms;
+    std::array<QColor, 3> expected;
+  };
+  const Case cases[] = {
+      {0.6, {blue, black, silver}},  {5, {green, black, gold}},    {9, {white, black, gold}},
+      {10, {brown, black, black}},   {14, {brown, yellow, black}}, {20, {red, black, black}},
+      {100, {brown, black, brown}},  {4700, {yellow, bands(70)[0], red}},
+      {99.6, {brown, black, brown}},  // rounds to two digits: 100
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ohms);
+    const auto got = bands(c.ohms);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(got[size_t(i)], c.expected[size_t(i)]) << "band " << i;
+  }
+  EXPECT_EQ(bands(kNaN), bands(0));
+  EXPECT_EQ(bands(-5), bands(0));
+}
+
+TEST_F(ResistorTest, TheBodyShowsTheBandsOfTheChosenValue) {
+  const auto resistor = std::make_shared<ElecResistance>();
+  add(resistor, 200, 200);
+  for (int i = 0; i < resistor->numerical->items.size(); ++i) {
+    const double ohms = resistor->numerical->items.at(i).data.first();
+    SCOPED_TRACE(ohms);
+    resistor->deassignData(resistor->numerical->items.at(i).data);
+    const auto expected = ElecResistance::colourBands(ohms);
+    for (size_t b = 0; b < 3; ++b) {
+      const auto& band = resistor->bands()[b];
+      ASSERT_TRUE(band && band->texture());
+      EXPECT_EQ(band->parentObject(), resistor.get());
+      // The band's middle, under the shine, is the code colour darkened a little.
+      const QImage& picture = band->texture()->regionImage();
+      const QColor mid = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+      EXPECT_NEAR(mid.red(), expected[b].red(), 50) << "band " << b;
+      EXPECT_NEAR(mid.green(), expected[b].green(), 50) << "band " << b;
+      EXPECT_NEAR(mid.blue(), expected[b].blue(), 50) << "band " << b;
+    }
+  }
+  // For a look: the resistor at its last value, under the build tree.
+  QDir().mkpath(QStringLiteral(LAB_APP_DIR) + "/test-pictures");
+  platform::display::Painter::renderToImage(*resistor, 3.0)
+      .save(QStringLiteral(LAB_APP_DIR) + "/test-pictures/resistor.png");
+  // The bands lie over the body, left of the gold band of the picture.
+  EXPECT_LT(resistor->bands()[0]->x(), resistor->bands()[1]->x());
+  EXPECT_LT(resistor->bands()[2]->x() + resistor->bands()[2]->width(), 132);
+}
+
+double luminance(QRgb c) {
+  const auto lin = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+// A value label is read against what surrounds its glyphs: every glyph pixel stands at least
+// 4.5:1 against its darkest neighbour, on the light bench ground.
+TEST_F(ResistorTest, ValueLabelsAreLegibleOnTheBench) {
+  for (const char* text : {"1.5V", "0.75W,2.5V", "20Ω"}) {
+    SCOPED_TRACE(text);
+    auto ground = std::make_shared<platform::display::Sprite>();
+    ground->addChild(std::make_shared<platform::display::Quad>(240, 60, QColor(0xd6, 0xde, 0xe3)));
+    const auto label =
+        experimentalApparatus::Electricity::ElecPictures::valueLabel(QString::fromUtf8(text), 240);
+    ground->addChild(label);
+    const QImage picture = platform::display::Painter::renderToImage(*ground, 1.0);
+    const double groundLum = luminance(qRgb(0xd6, 0xde, 0xe3));
+    int glyphs = 0;
+    int legible = 0;
+    for (int y = 2; y < picture.height() - 2; ++y)
+      for (int x = 2; x < picture.width() - 2; ++x) {
+        const double lum = luminance(picture.pixel(x, y));
+        if (lum < 0.9 || lum < groundLum + 0.1) continue;  // not the white core of a glyph
+        ++glyphs;
+        double darkest = lum;
+        for (int dy = -2; dy <= 2; ++dy)
+          for (int dx = -2; dx <= 2; ++dx)
+            darkest = std::min(darkest, luminance(picture.pixel(x + dx, y + dy)));
+        legible += (lum + 0.05) / (darkest + 0.05) >= 4.5 ? 1 : 0;
+      }
+    ASSERT_GT(glyphs, 20);
+    EXPECT_EQ(legible, glyphs);
+  }
 }
 
 }  // namespace
