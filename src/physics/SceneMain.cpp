@@ -12,6 +12,7 @@
 #include "physics/manager/PreLoadEvent.h"
 #include "physics/manager/RManager.h"
 #include "physics/services/FieldServicePlaceholder.h"
+#include "simulation/ElectricField_Update.h"
 #include "physics/utils/ClassRegister.h"
 #include "physics/utils/EmbeddedPicture.h"
 #include "physics/view/HeaderView.h"
@@ -92,7 +93,7 @@ void SceneMain::createServices() {
   vdrElec_ = std::make_shared<simulation::Elect_Update>();
   const QString cateid = VersionData::getInstance().cateid();
   if (cateid == QLatin1String("6")) {
-    vdrStaticElec_ = std::make_shared<services::FieldServicePlaceholder>();
+    vdrStaticElec_ = std::make_shared<simulation::ElectricField_Update>();
     vdrMagField_ = std::make_shared<services::FieldServicePlaceholder>();
   }
   if (cateid == QLatin1String("1") || cateid == QLatin1String("6")) {

@@ -1,5 +1,12 @@
 #include "physics/utils/ClassRegisterManager.h"
 
+#include "experimentalApparatus/ElecMagnetTool/Ball.h"
+#include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
+#include "experimentalApparatus/ElecMagnetTool/Fur.h"
+#include "experimentalApparatus/ElecMagnetTool/GlassRob.h"
+#include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
+#include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
+#include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecPower.h"
@@ -18,6 +25,7 @@ namespace physics::utils {
 namespace {
 
 const QString kElectricity = QStringLiteral("experimentalApparatus.Electricity::");
+const QString kElecMagnet = QStringLiteral("experimentalApparatus.ElecMagnetTool::");
 
 }  // namespace
 
@@ -41,6 +49,16 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
                                                       QStringLiteral("ElecSlideRheostat"));
   registry.registerApparatus<elec::ElecWire>(kElectricity + QStringLiteral("ElecWire"));
   registry.registerApparatus<elec::ElecWireRed>(kElectricity + QStringLiteral("ElecWireRed"));
+
+  namespace em = experimentalApparatus::ElecMagnetTool;
+  registry.registerApparatus<em::Ball>(kElecMagnet + QStringLiteral("Ball"));
+  registry.registerApparatus<em::ConductorWithInsulatingPillarAndMetalFoil>(
+      kElecMagnet + QStringLiteral("ConductorWithInsulatingPillarAndMetalFoil"));
+  registry.registerApparatus<em::Fur>(kElecMagnet + QStringLiteral("Fur"));
+  registry.registerApparatus<em::GlassRob>(kElecMagnet + QStringLiteral("GlassRob"));
+  registry.registerApparatus<em::RubberRod>(kElecMagnet + QStringLiteral("RubberRod"));
+  registry.registerApparatus<em::SilkHandKerchief>(kElecMagnet + QStringLiteral("SilkHandKerchief"));
+  registry.registerApparatus<em::Stent>(kElecMagnet + QStringLiteral("Stent"));
 
   // The toolbox tab command the bench configuration names.
   registry.registerToolboxTabCommand<command::equipment::ElecEquipmentToolTabBarChange>(
