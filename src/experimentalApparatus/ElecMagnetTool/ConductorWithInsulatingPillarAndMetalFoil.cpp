@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/display/Sprite.h"
+#include "simulation/ElectricFieldCore.h"
+#include "simulation/ElectricField_Update.h"
+#include "simulation/IElectricFieldRoot.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
 
@@ -57,12 +60,35 @@ void ConductorWithInsulatingPillarAndMetalFoil::caculateBegin() {
   }
 }
 
+int ConductorWithInsulatingPillarAndMetalFoil::inducingSign(const ElectriScopeTool& near) const {
+  const auto root = std::dynamic_pointer_cast<simulation::IElectricFieldRoot>(displayRoot());
+  const auto engine = root ? root->VDR_static_elec() : nullptr;
+  if (!engine) return 0;
+  // The other charges as they act on the nearer conductor: signed, weighted by distance.
+  double sum = 0.0;
+  for (const simulation::VE& entry : engine->core().elecArr()) {
+    if (entry.uid == left_->uid || entry.uid == right_->uid) continue;
+    const double d = entry.v.dist_XY(near.elecPoint.x(), near.elecPoint.y());
+    sum += entry.elecNum * simulation::ElectricFieldCore::getTwo_ganNum(d);
+  }
+  return sum > 0 ? 1 : (sum < 0 ? -1 : 0);
+}
+
 void ConductorWithInsulatingPillarAndMetalFoil::caculateOver() {
   if (!linked()) return;
   const bool rightBigger = std::fabs(right_->ganNum()) >= std::fabs(left_->ganNum());
   ElectriScopeTool& bigger = rightBigger ? static_cast<ElectriScopeTool&>(*right_) : *left_;
   ElectriScopeTool& smaller = rightBigger ? static_cast<ElectriScopeTool&>(*left_) : *right_;
-  smaller.setGanNum(-bigger.ganNum());
+  const double size = std::fabs(bigger.ganNum());
+  // The nearer conductor takes the charge unlike the inducing one, the farther the like charge.
+  if (inducingSign(bigger) > 0) {
+    bigger.setGanNum(-size);
+    bigger.freshDotFrom_elecNum();
+    bigger.fresh_angle();
+    smaller.setGanNum(size);
+  } else {
+    smaller.setGanNum(-size);
+  }
   smaller.freshDotFrom_elecNum();
   smaller.fresh_angle();
 }

@@ -8,8 +8,8 @@
 namespace experimentalApparatus::ElecMagnetTool {
 
 // The induction pair: two conductors that touch at rest. While they are in one contact group a
-// charge brought near induces the same size on both, positive on the nearer conductor and
-// negative on the farther; parted, each keeps what it last showed.
+// charge brought near induces the same size on both: the nearer conductor shows the sign unlike
+// the inducing charge, the farther one the like sign; parted, each keeps what it last showed.
 class ConductorWithInsulatingPillarAndMetalFoil : public StaticElectriBC,
                                                    public physics::interfaces::ICustomPropertySet {
  public:
@@ -30,6 +30,9 @@ class ConductorWithInsulatingPillarAndMetalFoil : public StaticElectriBC,
   std::shared_ptr<ConductorRight> right() const { return right_; }
 
  private:
+  // +1 when the charges that induce on `near` are positive on balance, -1 negative, 0 none.
+  int inducingSign(const ElectriScopeTool& near) const;
+
   std::shared_ptr<ConductorLeft> left_;
   std::shared_ptr<ConductorRight> right_;
 };

@@ -49,14 +49,15 @@ TEST_F(PairFixture, AtRestThePartsTouchAndLieApart388Units) {
   EXPECT_TRUE(pair->cannotSystemDrag());
 }
 
-TEST_F(PairFixture, ANearChargeOfEitherSignInducesPlusNearMinusFar) {
+TEST_F(PairFixture, ANearChargeInducesTheUnlikeSignNearAndTheLikeSignFar) {
   for (const double q : {-5.0, 5.0}) {
     const auto source = chargeNear(q);
     pass(pair);
-    EXPECT_DOUBLE_EQ(pair->left()->txtNum, 5) << q;
-    EXPECT_DOUBLE_EQ(pair->right()->txtNum, -5) << q;
-    EXPECT_EQ(pair->left()->labelText(), "5");
-    EXPECT_EQ(pair->right()->labelText(), "-5");
+    const double near = q < 0 ? 5 : -5;
+    EXPECT_DOUBLE_EQ(pair->left()->txtNum, near) << q;
+    EXPECT_DOUBLE_EQ(pair->right()->txtNum, -near) << q;
+    EXPECT_EQ(pair->left()->labelText(), StaticElectriBC::numberText(near));
+    EXPECT_EQ(pair->right()->labelText(), StaticElectriBC::numberText(-near));
     EXPECT_NEAR(leaves(*pair->left()), 2.25, 1e-9);
     EXPECT_NEAR(leaves(*pair->right()), 2.25, 1e-9);
     drop(source);
