@@ -8,6 +8,7 @@
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
+#include "experimentalApparatus/StaticElectrySet.h"
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecPower.h"
 #include "experimentalApparatus/Electricity/ElecResistance.h"
@@ -59,6 +60,9 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::RubberRod>(kElecMagnet + QStringLiteral("RubberRod"));
   registry.registerApparatus<em::SilkHandKerchief>(kElecMagnet + QStringLiteral("SilkHandKerchief"));
   registry.registerApparatus<em::Stent>(kElecMagnet + QStringLiteral("Stent"));
+  // The panel the charged bodies name.
+  registry.registerPropertyPanel<experimentalApparatus::StaticElectrySet>(
+      em::StaticElectriBC::STATIC_ELECTRY_SET);
 
   // The toolbox tab command the bench configuration names.
   registry.registerToolboxTabCommand<command::equipment::ElecEquipmentToolTabBarChange>(
