@@ -17,6 +17,8 @@
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
+#include "experimentalApparatus/StaticElectrySet.h"
+#include "platform/display/TextField.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -163,6 +165,21 @@ TEST_F(ElectrostaticsEndToEndTest, RubChargeHangInduceAndPart) {
   EXPECT_NEAR(pair->right()->leafAngle(), 11.25, 1e-9);
   picture("electrostatics_5_parted");
 
+  // ---- A tap on the glass rod opens its charge panel; "电荷归零" empties it ----
+  ASSERT_DOUBLE_EQ(glass->elecNum(), 50);
+  tap(origin(*glass) + QPointF(60, 0));
+  wait(0.3);
+  const auto panel = std::dynamic_pointer_cast<experimentalApparatus::StaticElectrySet>(bench_->minSet);
+  ASSERT_TRUE(panel);
+  ASSERT_NE(panel->parent(), nullptr);
+  EXPECT_EQ(panel->currentEquipmentShell()->apparatus(), glass);
+  picture("electrostatics_6_charge_panel");
+  tap(panel->clearButton->localToGlobal(QPointF(25, 30)));
+  wait(0.3);
+  EXPECT_DOUBLE_EQ(glass->elecNum(), 0);
+  EXPECT_EQ(glass->labelText(), "0");
+  EXPECT_EQ(panel->parent(), nullptr);
+
   // ---- Turn the glass rod by its handle, then rebuild the bench from its record ----
   const QPointF pivot = origin(*glass);
   const QPointF handle = glass->rotateHandle()->localToGlobal(QPointF(0, 0));
@@ -201,7 +218,7 @@ TEST_F(ElectrostaticsEndToEndTest, RubChargeHangInduceAndPart) {
     }
   }
   EXPECT_EQ(rods, 1);
-  picture("electrostatics_6_rebuilt");
+  picture("electrostatics_7_rebuilt");
 }
 
 }  // namespace
