@@ -131,13 +131,14 @@ def draw_rod(s, glass, sw=SW):
 BALL_W, BALL_H = 36, 266   # at (-17, 0) of the ball: the suspension point is (17, 0)
 
 
-def draw_ball(s, sw=SW):
-    out = [path("M 17 2 V 232", stroke=THREAD, stroke_width=2.2, stroke_linecap="round"),
-           path("M 17 2 V 232", stroke="#8c8572", stroke_opacity=0.5, stroke_width=0.8),
+def draw_ball(s, sw=SW, drop=247):
+    """The thread from the suspension point (17, 0) down to the bob centred `drop` below it."""
+    out = [path("M 17 2 V %s" % fmt(drop - 15), stroke=THREAD, stroke_width=2.2, stroke_linecap="round"),
+           path("M 17 2 V %s" % fmt(drop - 15), stroke="#8c8572", stroke_opacity=0.5, stroke_width=0.8),
            circle(17, 3, 2.6, fill="none", stroke="#8c8572", stroke_width=1.4),
-           circle(17, 247, 16, fill=s.rad(11, 240, 20, [(0, WHITE), (0.5, PITH), (1, "#c9bea0")]),
+           circle(17, drop, 16, fill=s.rad(11, drop - 7, 20, [(0, WHITE), (0.5, PITH), (1, "#c9bea0")]),
                   stroke=OUTLINE, stroke_width=sw * 0.8),
-           circle(11.5, 241, 4, fill=WHITE, fill_opacity=0.8)]
+           circle(11.5, drop - 6, 4, fill=WHITE, fill_opacity=0.8)]
     return "".join(out)
 
 
@@ -251,7 +252,8 @@ def main():
          (20, -70, 352, 110), 2.0)
     icon("rubber_rod", lambda s, sw: group(draw_rod(s, False, sw), transform="rotate(-28 186 20)"),
          (20, -70, 352, 110), 2.0)
-    icon("pith_ball", lambda s, sw: draw_ball(s, sw), (-40, 0, 76, 266))
+    # A shorter thread, so the bob reads at tile size.
+    icon("pith_ball", lambda s, sw: draw_ball(s, sw, 80), (-20, 0, 54, 100))
     icon("pith_ball_stand", stand_icon, (30, 56, 450, 452))
     icon("induction_conductors", pair_icon, (0, 0, 398, 384))
     for atlas, name, w, h in sorted(art.written):
