@@ -108,11 +108,8 @@ void ElectricField_Update::cacu_allElecs(Pass& pass) {
   const auto touching = [&](size_t a, size_t b) {
     if (a == b || !pass.regions[a] || !pass.regions[b]) return false;
     if (pass.carriers[a]->hitSP == pass.carriers[b]->hitSP) return false;
-    const QRectF& ra = *pass.regions[a];
-    const QRectF& rb = *pass.regions[b];
-    // Boxes that only share an edge do not touch.
-    return ra.left() < rb.right() && rb.left() < ra.right() && ra.top() < rb.bottom() &&
-           rb.top() < ra.bottom();
+    // Stage boxes overlapping with some area; boxes that only share an edge do not touch.
+    return pass.regions[a]->intersects(*pass.regions[b]);
   };
 
   std::vector<size_t> unvisited(n);
