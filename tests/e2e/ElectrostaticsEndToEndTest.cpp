@@ -140,6 +140,16 @@ TEST_F(ElectrostaticsEndToEndTest, RubChargeHangInduceAndPart) {
   picture("electrostatics_3_rod_repels_ball");
   carry(*rubber, origin(*rubber) + QPointF(60, 0), rubberHome);
 
+  // Moving the stand by its foot carries both balls on their hooks.
+  const QPointF foot = origin(*stand) + QPointF(300, 430);
+  drag(foot, foot + QPointF(60, -40));
+  wait(0.3);
+  EXPECT_EQ(origin(*stand), QPointF(468, 711));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(balls[i]->isHanging()) << i;
+    EXPECT_EQ(origin(*balls[i]), origin(*hooks[i]) + QPointF(4, 0)) << i;
+  }
+
   // ---- The induction pair: charge held near, conductors parted, charge taken away ----
   const auto pair = take<ConductorWithInsulatingPillarAndMetalFoil>(
       "ConductorWithInsulatingPillarAndMetalFoil", {1242, 1159});
