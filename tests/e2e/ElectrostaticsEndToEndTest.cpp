@@ -19,6 +19,7 @@
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/StaticElectrySet.h"
 #include "platform/display/TextField.h"
+#include "platform/device/UncaughtErrors.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -67,6 +68,7 @@ class ElectrostaticsEndToEndTest : public e2e::LabEndToEndTest {
 };
 
 TEST_F(ElectrostaticsEndToEndTest, RubChargeHangInduceAndPart) {
+  const int errorsBefore = platform::device::UncaughtErrors::reportedCount();
   // ---- Rub both rods ----
   const auto rubber = take<RubberRod>("RubberRod", {450, 420});
   const auto fur = take<Fur>("Fur", {503, 379});
@@ -229,6 +231,7 @@ TEST_F(ElectrostaticsEndToEndTest, RubChargeHangInduceAndPart) {
   }
   EXPECT_EQ(rods, 1);
   picture("electrostatics_7_rebuilt");
+  EXPECT_EQ(platform::device::UncaughtErrors::reportedCount(), errorsBefore);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "experimentalApparatus/ElecMagnetTool/StaticElectriBC.h"
 #include "experimentalApparatus/base/ApparatusTestKit.h"
+#include "platform/device/UncaughtErrors.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "simulation/ElectricField_Update.h"
@@ -93,8 +94,11 @@ class FieldFixture : public kit::BenchFixture {
     root = fieldRoot;
     stage->addChild(root);
     root->addChild(bench);
+    errorsBefore_ = platform::device::UncaughtErrors::reportedCount();
   }
   void TearDown() override {
+    EXPECT_EQ(platform::device::UncaughtErrors::reportedCount(), errorsBefore_)
+        << "an error reached the uncaught-error handler";
     fieldRoot.reset();
     kit::BenchFixture::TearDown();
   }
@@ -119,6 +123,9 @@ class FieldFixture : public kit::BenchFixture {
   }
 
   std::shared_ptr<FieldRoot> fieldRoot;
+
+ private:
+  int errorsBefore_ = 0;
 };
 
 }  // namespace fieldkit
