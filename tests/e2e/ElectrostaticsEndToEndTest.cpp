@@ -18,6 +18,7 @@
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/StaticElectrySet.h"
+#include "experimentalApparatus/utils/DynamicSprite.h"
 #include "platform/display/TextField.h"
 #include "platform/device/UncaughtErrors.h"
 #include "platform/display/Image.h"
