@@ -177,6 +177,19 @@ TEST_F(ElectrostaticsEndToEndTest, RubChargeHangInduceAndPart) {
   EXPECT_EQ(pair->right()->labelText(), "-25");
   EXPECT_NEAR(pair->right()->leafAngle(), 11.25, 1e-9);
   picture("electrostatics_5_parted");
+  // Slid back together with no charge near, both show nothing; the positive glass rod held
+  // over the near conductor makes it negative and the far one positive.
+  const QPointF back = pair->right()->slideStrip->localToGlobal(QPointF(120, 25));
+  drag(back, back - QPointF(80, 0));
+  wait(0.3);
+  EXPECT_TRUE(pair->linked());
+  EXPECT_EQ(pair->left()->labelText(), "0");
+  EXPECT_EQ(pair->right()->labelText(), "0");
+  EXPECT_DOUBLE_EQ(pair->right()->leafAngle(), 0);
+  carry(*glass, origin(*glass) + QPointF(60, 0), QPointF(nearLeft.x() + 150, 986));
+  EXPECT_DOUBLE_EQ(pair->left()->txtNum, -25);
+  EXPECT_DOUBLE_EQ(pair->right()->txtNum, 25);
+  carry(*glass, origin(*glass) + QPointF(60, 0), glassHome);
 
   // ---- A tap on the glass rod opens its charge panel; "电荷归零" empties it ----
   ASSERT_DOUBLE_EQ(glass->elecNum(), 50);
