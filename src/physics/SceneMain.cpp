@@ -12,7 +12,6 @@
 #include "physics/manager/PreLoadEvent.h"
 #include "physics/manager/RManager.h"
 #include "physics/services/FieldServicePlaceholder.h"
-#include "simulation/ElectricField_Update.h"
 #include "physics/utils/ClassRegister.h"
 #include "physics/utils/EmbeddedPicture.h"
 #include "physics/view/HeaderView.h"
@@ -22,6 +21,7 @@
 #include "platform/display/Texture.h"
 #include "platform/mvc/Notification.h"
 #include "simulation/Elect_Update.h"
+#include "simulation/ElectricField_Update.h"
 
 namespace physics {
 

@@ -19,11 +19,11 @@
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/StaticElectrySet.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
-#include "platform/display/TextField.h"
 #include "platform/device/UncaughtErrors.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 
 namespace {
 
@@ -195,7 +195,8 @@ TEST_F(ElectrostaticsEndToEndTest, RubChargeHangInduceAndPart) {
   ASSERT_DOUBLE_EQ(glass->elecNum(), 50);
   tap(origin(*glass) + QPointF(60, 0));
   wait(0.3);
-  const auto panel = std::dynamic_pointer_cast<experimentalApparatus::StaticElectrySet>(bench_->minSet);
+  const auto panel =
+      std::dynamic_pointer_cast<experimentalApparatus::StaticElectrySet>(bench_->minSet);
   ASSERT_TRUE(panel);
   ASSERT_NE(panel->parent(), nullptr);
   EXPECT_EQ(panel->currentEquipmentShell()->apparatus(), glass);

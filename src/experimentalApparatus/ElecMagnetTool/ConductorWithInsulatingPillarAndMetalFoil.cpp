@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/Touch.h"
+#include "platform/display/TouchEvent.h"
 #include "simulation/ElectricFieldCore.h"
 #include "simulation/ElectricField_Update.h"
 #include "simulation/IElectricFieldRoot.h"
-#include "platform/display/Touch.h"
-#include "platform/display/TouchEvent.h"
 
 namespace experimentalApparatus::ElecMagnetTool {
 

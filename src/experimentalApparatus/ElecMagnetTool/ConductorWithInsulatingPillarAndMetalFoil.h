@@ -11,7 +11,7 @@ namespace experimentalApparatus::ElecMagnetTool {
 // charge brought near induces the same size on both: the nearer conductor shows the sign unlike
 // the inducing charge, the farther one the like sign; parted, each keeps what it last showed.
 class ConductorWithInsulatingPillarAndMetalFoil : public StaticElectriBC,
-                                                   public physics::interfaces::ICustomPropertySet {
+                                                  public physics::interfaces::ICustomPropertySet {
  public:
   ConductorWithInsulatingPillarAndMetalFoil();
   ~ConductorWithInsulatingPillarAndMetalFoil() override;

@@ -47,8 +47,8 @@ constexpr double kPassDelay = 0.050;
 constexpr double kRubStep = 0.5;
 
 int clampTenths(long long tenths) {
-  return int(std::clamp<long long>(tenths, -StaticElectriBC::MAX_TENTHS,
-                                   StaticElectriBC::MAX_TENTHS));
+  return int(
+      std::clamp<long long>(tenths, -StaticElectriBC::MAX_TENTHS, StaticElectriBC::MAX_TENTHS));
 }
 
 // Rubbing windows: a rod's origin minus the cloth's, dx in (-280, 240] and dy in [top, bottom].
@@ -80,7 +80,8 @@ StaticElectriBC::StaticElectriBC()
 StaticElectriBC::~StaticElectriBC() = default;
 
 int StaticElectriBC::tenthsOf(double value) {
-  if (!std::isfinite(value)) return value > 0 ? MAX_TENTHS * 10 : (value < 0 ? -MAX_TENTHS * 10 : 0);
+  if (!std::isfinite(value))
+    return value > 0 ? MAX_TENTHS * 10 : (value < 0 ? -MAX_TENTHS * 10 : 0);
   const double scaled = std::clamp(value * 10.0, -1e9, 1e9);
   return int(std::floor(scaled + 1e-6));
 }
@@ -339,7 +340,8 @@ void StaticElectriBC::freshControl() {
   std::unordered_set<const StaticElectriBC*> claimed;
   for (const auto& a : list) {
     const std::type_info& kindA = typeid(*a);
-    const bool rubbing = a.get() == this && (kindA == typeid(Fur) || kindA == typeid(SilkHandKerchief));
+    const bool rubbing =
+        a.get() == this && (kindA == typeid(Fur) || kindA == typeid(SilkHandKerchief));
     const bool stand = kindA == typeid(Stent);
     if (!rubbing && !stand) continue;
     for (const auto& b : list) {

@@ -8,7 +8,6 @@
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
-#include "experimentalApparatus/StaticElectrySet.h"
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecPower.h"
 #include "experimentalApparatus/Electricity/ElecResistance.h"
@@ -16,6 +15,7 @@
 #include "experimentalApparatus/Electricity/ElecSlideRheostat.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 #include "experimentalApparatus/Electricity/ElecWireRed.h"
+#include "experimentalApparatus/StaticElectrySet.h"
 #include "physics/command/equipment/ElecEquipmentToolTabBarChange.h"
 #include "physics/core/MagCore.h"
 #include "physics/utils/ClassRegister.h"
@@ -58,7 +58,8 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::Fur>(kElecMagnet + QStringLiteral("Fur"));
   registry.registerApparatus<em::GlassRob>(kElecMagnet + QStringLiteral("GlassRob"));
   registry.registerApparatus<em::RubberRod>(kElecMagnet + QStringLiteral("RubberRod"));
-  registry.registerApparatus<em::SilkHandKerchief>(kElecMagnet + QStringLiteral("SilkHandKerchief"));
+  registry.registerApparatus<em::SilkHandKerchief>(kElecMagnet +
+                                                   QStringLiteral("SilkHandKerchief"));
   registry.registerApparatus<em::Stent>(kElecMagnet + QStringLiteral("Stent"));
   // The panel the charged bodies name.
   registry.registerPropertyPanel<experimentalApparatus::StaticElectrySet>(

@@ -8,9 +8,9 @@
 
 namespace {
 
+using experimentalApparatus::ElecMagnetTool::StaticElectriBC;
 using fieldkit::FieldFixture;
 using fieldkit::Plate;
-using experimentalApparatus::ElecMagnetTool::StaticElectriBC;
 
 TEST_F(FieldFixture, TheChargeIsHeldWithinPlusMinusOneHundred) {
   fieldkit::Plate p;
@@ -56,15 +56,20 @@ TEST_P(ShowTest, TheLargerOfChargeAndInducedNumberIsShown) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ShowTest,
     ::testing::Values(ShowCase{2, 3.46, true, 3.4, 3, "3.4"}, ShowCase{-5, 3, true, -5, 5, "-5"},
-                      ShowCase{0.4, 0, false, 0.4, 1, "0.4"}, ShowCase{57.9, 0, false, 57.9, 57, "57.9"},
+                      ShowCase{0.4, 0, false, 0.4, 1, "0.4"},
+                      ShowCase{57.9, 0, false, 57.9, 57, "57.9"},
                       ShowCase{0, 250, true, 100, 100, "100"}, ShowCase{0, 0, false, 0, 1, "0"},
                       ShowCase{-0.25, 0, false, -0.3, 1, "-0.3"}, ShowCase{2, 0, false, 2, 2, "2"},
                       // A refusing body shows its own charge whatever it was given.
                       ShowCase{1, 9, false, 1, 1, "1"}));
 
 TEST(ChargedBodyTest, LabelsNeverShowMinusZero) {
-  for (const auto& [value, text] : std::vector<std::pair<double, const char*>>{
-           {-0.0, "0"}, {-0.04, "-0.1"}, {0.04, "0"}, {-2.5, "-2.5"}, {100, "100"}, {-100, "-100"}}) {
+  for (const auto& [value, text] : std::vector<std::pair<double, const char*>>{{-0.0, "0"},
+                                                                               {-0.04, "-0.1"},
+                                                                               {0.04, "0"},
+                                                                               {-2.5, "-2.5"},
+                                                                               {100, "100"},
+                                                                               {-100, "-100"}}) {
     EXPECT_EQ(StaticElectriBC::numberText(value), QString::fromUtf8(text)) << value;
   }
 }

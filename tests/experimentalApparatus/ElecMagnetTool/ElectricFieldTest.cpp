@@ -44,14 +44,12 @@ TEST_P(InducedNumberTest, WeightOfDistanceTimesTheOtherCharge) {
   EXPECT_NEAR(core.elecArr()[1].ganNum, c.ganB, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InducedNumberTest,
-                         ::testing::Values(InducedCase{30, 10, -4, 4, 10},
-                                           InducedCase{40, 10, -4, 4, 10},
-                                           InducedCase{80, 10, -4, 2, 5},
-                                           InducedCase{119.999, 3, 3, 3 * 40 / 119.999,
-                                                       3 * 40 / 119.999},
-                                           InducedCase{120, 10, -4, 0, 0},
-                                           InducedCase{0, 2, -6, 6, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, InducedNumberTest,
+    ::testing::Values(InducedCase{30, 10, -4, 4, 10}, InducedCase{40, 10, -4, 4, 10},
+                      InducedCase{80, 10, -4, 2, 5},
+                      InducedCase{119.999, 3, 3, 3 * 40 / 119.999, 3 * 40 / 119.999},
+                      InducedCase{120, 10, -4, 0, 0}, InducedCase{0, 2, -6, 6, 2}));
 
 TEST(InducedNumberTest, SumsOverEveryOtherEntry) {
   ElectricFieldCore core;
@@ -80,9 +78,10 @@ TEST_P(FieldLawTest, InverseSquareWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldLawTest,
-                         ::testing::Values(FieldCase{10, 100, 9000000}, FieldCase{-10, 100, -9000000},
-                                           FieldCase{1, 240, 156250}, FieldCase{1, 240.001, 0},
-                                           FieldCase{0, 50, 0}, FieldCase{5, 0, 0}));
+                         ::testing::Values(FieldCase{10, 100, 9000000},
+                                           FieldCase{-10, 100, -9000000}, FieldCase{1, 240, 156250},
+                                           FieldCase{1, 240.001, 0}, FieldCase{0, 50, 0},
+                                           FieldCase{5, 0, 0}));
 
 TEST(FieldLawTest, ExcludingAnEntryTakesAwayExactlyItsField) {
   ElectricFieldCore core;

@@ -116,7 +116,8 @@ TEST_F(PairFixture, ANegativeChargeOpensTheLeavesAsWideAsAPositiveOne) {
     pair->clear_elecNum();
     // Touching the left conductor shares the charge over both.
     const QRectF body = pair->left()->hitSP->getBounds(nullptr);
-    const auto source = place(std::make_shared<Plate>(2 * q, 10, 10), body.left() + 20, body.top() + 10);
+    const auto source =
+        place(std::make_shared<Plate>(2 * q, 10, 10), body.left() + 20, body.top() + 10);
     pass(pair);
     // The group of three shares 2q; what each conductor shows opens its leaves.
     const double shown = pair->left()->txtNum;

@@ -27,10 +27,10 @@ TEST_P(SwingAngleTest, SizeHeldAtFiftyFlooredToATenthAndScaledToTwentyDegrees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SwingAngleTest,
-                         ::testing::Values(SwingCase{50, 20}, SwingCase{75, 20}, SwingCase{-60, -20},
-                                           SwingCase{0.04, 0}, SwingCase{12.34, 4.92},
-                                           SwingCase{4.5, 1.8}, SwingCase{-4.5, -1.8},
-                                           SwingCase{0, 0}));
+                         ::testing::Values(SwingCase{50, 20}, SwingCase{75, 20},
+                                           SwingCase{-60, -20}, SwingCase{0.04, 0},
+                                           SwingCase{12.34, 4.92}, SwingCase{4.5, 1.8},
+                                           SwingCase{-4.5, -1.8}, SwingCase{0, 0}));
 
 class PithBallFixture : public FieldFixture {
  protected:
@@ -50,9 +50,12 @@ class PithBallFixture : public FieldFixture {
 };
 
 TEST_F(PithBallFixture, AReleasedBallHangsWithinFiftyUnitsOfAHook) {
-  for (const auto& [offset, hangs] : std::vector<std::pair<QPointF, bool>>{
-           {{30, 40}, true}, {{50, 0}, true}, {{0, -50}, true}, {{0, 50}, true}, {{30, 40.8}, false},
-           {{0, 51}, false}}) {
+  for (const auto& [offset, hangs] : std::vector<std::pair<QPointF, bool>>{{{30, 40}, true},
+                                                                           {{50, 0}, true},
+                                                                           {{0, -50}, true},
+                                                                           {{0, 50}, true},
+                                                                           {{30, 40.8}, false},
+                                                                           {{0, 51}, false}}) {
     const auto stand = place(std::make_shared<Stent>(), 300, 400);
     const QPointF hook = corner(*stand->ball2);
     const auto ball = place(std::make_shared<Ball>(), hook.x() + offset.x(), hook.y() + offset.y());
@@ -80,10 +83,11 @@ TEST_F(PithBallFixture, AChargedHangingBallSwingsAwayFromLikeChargeTowardsUnlike
   ASSERT_TRUE(ball->isHanging());
   ball->setElecNum(5);
   const QPointF rest = hook + QPointF(0, 247);
-  for (const auto& [charge, degrees] : std::vector<std::pair<double, double>>{
-           {10, 1.8}, {-10, -1.8}, {0, 0}}) {
+  for (const auto& [charge, degrees] :
+       std::vector<std::pair<double, double>>{{10, 1.8}, {-10, -1.8}, {0, 0}}) {
     // A charge 100 units left of the rest point, far from touching.
-    const auto source = place(std::make_shared<Plate>(charge, 20, 20), rest.x() - 110, rest.y() - 10);
+    const auto source =
+        place(std::make_shared<Plate>(charge, 20, 20), rest.x() - 110, rest.y() - 10);
     pass(ball);
     // Bob to the right: the thread turns counter-clockwise.
     EXPECT_NEAR(ball->compnent->rotation(), -degrees * M_PI / 180, 1e-9) << charge;
