@@ -70,33 +70,33 @@ class ElectrostaticsEndToEndTest : public e2e::LabEndToEndTest {
 
 TEST_F(ElectrostaticsEndToEndTest, RubChargeHangInduceAndPart) {
   const int errorsBefore = platform::device::UncaughtErrors::reportedCount();
-  // ---- Rub both rods ----
-  const auto rubber = take<RubberRod>("RubberRod", {450, 420});
-  const auto fur = take<Fur>("Fur", {503, 379});
-  const auto glass = take<GlassRob>("GlassRob", {1050, 420});
-  const auto silk = take<SilkHandKerchief>("SilkHandKerchief", {1096, 376});
+  // ---- Rub both rods (below the folded blackboard at the top left) ----
+  const auto rubber = take<RubberRod>("RubberRod", {450, 670});
+  const auto fur = take<Fur>("Fur", {503, 629});
+  const auto glass = take<GlassRob>("GlassRob", {1050, 670});
+  const auto silk = take<SilkHandKerchief>("SilkHandKerchief", {1096, 626});
   ASSERT_TRUE(rubber && fur && glass && silk);
-  EXPECT_EQ(origin(*fur), QPointF(300, 300));
-  EXPECT_EQ(origin(*silk), QPointF(950, 270));
+  EXPECT_EQ(origin(*fur), QPointF(300, 550));
+  EXPECT_EQ(origin(*silk), QPointF(950, 520));
 
-  rub({340, 320}, 10);
+  rub({340, 570}, 10);
   EXPECT_DOUBLE_EQ(rubber->elecNum(), -6);
   EXPECT_EQ(rubber->labelText(), "-3");
   EXPECT_GE(rubber->left()->particleCount(), 3);
-  rub({1000, 290}, 10);
+  rub({1000, 540}, 10);
   EXPECT_DOUBLE_EQ(glass->elecNum(), 4);
   EXPECT_EQ(glass->labelText(), "2");
   picture("electrostatics_1_rubbed");
   // Rubbed on to the full charge.
-  rub({340, 320}, 170);
-  rub({1000, 290}, 250);
+  rub({340, 570}, 170);
+  rub({1000, 540}, 250);
   EXPECT_DOUBLE_EQ(rubber->elecNum(), -100);
   EXPECT_DOUBLE_EQ(glass->elecNum(), 100);
   EXPECT_EQ(rubber->left()->particleCount(), 50);
   // The cloths are laid aside, off the rods.
-  carry(*fur, {340, 320}, {60, 1260});
-  carry(*silk, {1000, 290}, {650, 1300});
-  EXPECT_EQ(origin(*fur), QPointF(60, 1260));
+  carry(*fur, {340, 570}, {60, 1200});
+  carry(*silk, {1000, 540}, {1250, 150});
+  EXPECT_EQ(origin(*fur), QPointF(60, 1200));
   EXPECT_DOUBLE_EQ(rubber->elecNum(), -100);
 
   // ---- Hang two pith balls on the stand ----
