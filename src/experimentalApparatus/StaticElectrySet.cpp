@@ -1,6 +1,7 @@
 #include "experimentalApparatus/StaticElectrySet.h"
 
 #include "experimentalApparatus/ElecMagnetTool/StaticElectriBC.h"
+#include "physics/base/KvLabel.h"
 #include "physics/view/EquipmentShell.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Touch.h"
@@ -12,6 +13,8 @@ using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
 StaticElectrySet::StaticElectrySet() {
+  // The delete label moves left to make room for the clear button.
+  if (delBtn) delBtn->setX(delBtn->x() - 50);
   clearButton = std::make_shared<platform::display::TextField>(
       50.0, 60.0, QStringLiteral("电荷归零"), QStringLiteral("Verdana"), 20.0, Qt::white);
   clearButton->setName(QStringLiteral("clearElecNum"));

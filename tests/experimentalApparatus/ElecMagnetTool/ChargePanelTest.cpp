@@ -5,6 +5,7 @@
 #include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
 #include "experimentalApparatus/ElecMagnetTool/GlassRob.h"
 #include "experimentalApparatus/StaticElectrySet.h"
+#include "physics/base/KvLabel.h"
 #include "physics/utils/ClassRegister.h"
 #include "physics/view/EquipmentShell.h"
 #include "platform/display/Stage.h"
@@ -55,6 +56,10 @@ TEST_F(ChargePanelTest, BodiesNameThePanelByItsQualifiedName) {
   EXPECT_EQ(panel->clearButton->x(), 155);
   EXPECT_EQ(panel->clearButton->y(), 45);
   EXPECT_EQ(GlassRob().getPropertySetClassName(), StaticElectriBC::STATIC_ELECTRY_SET);
+  // The delete label stands 50 units left of where the small panel centres it.
+  const physics::view::property::MinPropertySet plain;
+  ASSERT_TRUE(panel->deleteLabel() && plain.deleteLabel());
+  EXPECT_EQ(panel->deleteLabel()->x(), plain.deleteLabel()->x() - 50);
 }
 
 TEST_F(ChargePanelTest, ClearingARodEmptiesBothHalvesAsksForPassesAndCloses) {
