@@ -24,6 +24,7 @@
 #include "platform/display/Texture.h"
 #include "platform/mvc/Notification.h"
 #include "simulation/Elect_Update.h"
+#include "simulation/ElectricField_Update.h"
 
 namespace physics {
 
@@ -96,7 +97,7 @@ void SceneMain::createServices() {
   vdrElec_ = std::make_shared<simulation::Elect_Update>();
   const QString cateid = VersionData::getInstance().cateid();
   if (cateid == QLatin1String("6")) {
-    vdrStaticElec_ = std::make_shared<services::FieldServicePlaceholder>();
+    vdrStaticElec_ = std::make_shared<simulation::ElectricField_Update>();
     vdrMagField_ = std::make_shared<services::FieldServicePlaceholder>();
   }
   if (cateid == QLatin1String("1") || cateid == QLatin1String("6")) {

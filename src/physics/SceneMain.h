@@ -6,6 +6,7 @@
 #include "physics/base/BaseSprite.h"
 #include "platform/display/LayerCache.h"
 #include "simulation/ICircuitRoot.h"
+#include "simulation/IElectricFieldRoot.h"
 
 namespace platform::display {
 class Image;
@@ -31,7 +32,9 @@ namespace physics {
 // Apparatus reach the services through it: VDR_elec always exists after init; VDR_static_elec
 // and VDR_mag_field exist for the electromagnetism edition (category "6") and are none
 // otherwise.
-class SceneMain : public base::BaseSprite, public simulation::ICircuitRoot {
+class SceneMain : public base::BaseSprite,
+                  public simulation::ICircuitRoot,
+                  public simulation::IElectricFieldRoot {
  public:
   // A root whose init runs on the resource manager's "loadComplete".
   static std::shared_ptr<SceneMain> create();
@@ -48,7 +51,9 @@ class SceneMain : public base::BaseSprite, public simulation::ICircuitRoot {
   bool isInitialized() const { return initialized_; }
 
   std::shared_ptr<simulation::ICircuitService> VDR_elec() const override { return vdrElec_; }
-  std::shared_ptr<services::IFieldService> VDR_static_elec() const { return vdrStaticElec_; }
+  std::shared_ptr<simulation::ElectricField_Update> VDR_static_elec() const override {
+    return vdrStaticElec_;
+  }
   std::shared_ptr<services::IFieldService> VDR_mag_field() const { return vdrMagField_; }
 
   // Made with the root.
@@ -79,7 +84,7 @@ class SceneMain : public base::BaseSprite, public simulation::ICircuitRoot {
   void addBackgroundTiles();
 
   std::shared_ptr<simulation::ICircuitService> vdrElec_;
-  std::shared_ptr<services::IFieldService> vdrStaticElec_;
+  std::shared_ptr<simulation::ElectricField_Update> vdrStaticElec_;
   std::shared_ptr<services::IFieldService> vdrMagField_;
   std::vector<std::shared_ptr<platform::display::Image>> tiles_;
   QRectF tilesArea_;

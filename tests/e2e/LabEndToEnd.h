@@ -140,7 +140,13 @@ class LabEndToEndTest : public startuptest::StartUpTest {
   // Drags `name` from its toolbox tile to the stage point `drop`; answers the new apparatus.
   template <class T>
   std::shared_ptr<T> dragOut(const QString& className, QPointF drop) {
-    const auto tile = revealTile(kPackage + className);
+    return dragOutQualified<T>(kPackage + className, drop);
+  }
+  // The same by the qualified class name the tile carries.
+  template <class T>
+  std::shared_ptr<T> dragOutQualified(const QString& qualifiedName, QPointF drop) {
+    const QString& className = qualifiedName;
+    const auto tile = revealTile(qualifiedName);
     EXPECT_NE(tile, nullptr) << className.toStdString();
     if (!tile) return nullptr;
     const auto shelf = bench_->equipmentContainer();

@@ -54,6 +54,13 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <paid id="25" sortId="10" name="国标电流表" ename="   GB Ammeter" icon="inland_ampere_meter" definitionName="experimentalApparatus.Electricity::InlandAmpereMeter"/>
     <paid id="26" sortId="10.5" name="国标电压表" ename="   GB Voltmeter" icon="inland_voltmeter" definitionName="experimentalApparatus.Electricity::InlandVoltmeter"/>
     <paid id="148" sortId="14.5" name="国标电能表" ename="EurMeter" icon="elecEnergy4" definitionName="experimentalApparatus.Electricity::ElecEnergy4"/>
+    <free id="151" sortId="22" name="玻璃棒" ename="Glass Rod" icon="glass_rod" definitionName="experimentalApparatus.ElecMagnetTool::GlassRob"/>
+    <free id="152" sortId="23" name="丝绸" ename="Silk" icon="silk" definitionName="experimentalApparatus.ElecMagnetTool::SilkHandKerchief"/>
+    <free id="153" sortId="24" name="橡胶棒" ename="Rubber Rod" icon="rubber_rod" definitionName="experimentalApparatus.ElecMagnetTool::RubberRod"/>
+    <free id="154" sortId="25" name="毛皮" ename="Fur" icon="fur" definitionName="experimentalApparatus.ElecMagnetTool::Fur"/>
+    <free id="155" sortId="26" name="通草球" ename="Pith Ball" icon="pith_ball" definitionName="experimentalApparatus.ElecMagnetTool::Ball"/>
+    <paid id="156" sortId="37" name="带绝缘柱的导体" ename="Conductors on Insulating Stands" icon="induction_conductors" definitionName="experimentalApparatus.ElecMagnetTool::ConductorWithInsulatingPillarAndMetalFoil"/>
+    <assist id="157" sortId="1" name="支架" ename="Stand" icon="pith_ball_stand" definitionName="experimentalApparatus.ElecMagnetTool::Stent"/>
   </menu>
 </root>
 )";

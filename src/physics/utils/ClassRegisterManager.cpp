@@ -1,5 +1,12 @@
 #include "physics/utils/ClassRegisterManager.h"
 
+#include "experimentalApparatus/ElecMagnetTool/Ball.h"
+#include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
+#include "experimentalApparatus/ElecMagnetTool/Fur.h"
+#include "experimentalApparatus/ElecMagnetTool/GlassRob.h"
+#include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
+#include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
+#include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecPower.h"
@@ -8,6 +15,7 @@
 #include "experimentalApparatus/Electricity/ElecSlideRheostat.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 #include "experimentalApparatus/Electricity/ElecWireRed.h"
+#include "experimentalApparatus/StaticElectrySet.h"
 #include "physics/command/equipment/ElecEquipmentToolTabBarChange.h"
 #include "physics/core/MagCore.h"
 #include "physics/utils/ClassRegister.h"
@@ -18,6 +26,7 @@ namespace physics::utils {
 namespace {
 
 const QString kElectricity = QStringLiteral("experimentalApparatus.Electricity::");
+const QString kElecMagnet = QStringLiteral("experimentalApparatus.ElecMagnetTool::");
 
 }  // namespace
 
@@ -41,6 +50,20 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
                                                       QStringLiteral("ElecSlideRheostat"));
   registry.registerApparatus<elec::ElecWire>(kElectricity + QStringLiteral("ElecWire"));
   registry.registerApparatus<elec::ElecWireRed>(kElectricity + QStringLiteral("ElecWireRed"));
+
+  namespace em = experimentalApparatus::ElecMagnetTool;
+  registry.registerApparatus<em::Ball>(kElecMagnet + QStringLiteral("Ball"));
+  registry.registerApparatus<em::ConductorWithInsulatingPillarAndMetalFoil>(
+      kElecMagnet + QStringLiteral("ConductorWithInsulatingPillarAndMetalFoil"));
+  registry.registerApparatus<em::Fur>(kElecMagnet + QStringLiteral("Fur"));
+  registry.registerApparatus<em::GlassRob>(kElecMagnet + QStringLiteral("GlassRob"));
+  registry.registerApparatus<em::RubberRod>(kElecMagnet + QStringLiteral("RubberRod"));
+  registry.registerApparatus<em::SilkHandKerchief>(kElecMagnet +
+                                                   QStringLiteral("SilkHandKerchief"));
+  registry.registerApparatus<em::Stent>(kElecMagnet + QStringLiteral("Stent"));
+  // The panel the charged bodies name.
+  registry.registerPropertyPanel<experimentalApparatus::StaticElectrySet>(
+      em::StaticElectriBC::STATIC_ELECTRY_SET);
 
   // The toolbox tab command the bench configuration names.
   registry.registerToolboxTabCommand<command::equipment::ElecEquipmentToolTabBarChange>(

@@ -49,8 +49,8 @@ void ParticleEmitter::spawn() {
   Particle& p = particles_[static_cast<size_t>(count_++)];
   const double angle = vary(config_.angle, config_.angleVariance);
   const double speed = vary(config_.speed, config_.speedVariance);
-  p.x = config_.emitterX;
-  p.y = config_.emitterY;
+  p.x = vary(config_.emitterX, config_.emitterXVariance);
+  p.y = vary(config_.emitterY, config_.emitterYVariance);
   p.vx = std::cos(angle) * speed;
   p.vy = std::sin(angle) * speed;
   p.age = 0.0;

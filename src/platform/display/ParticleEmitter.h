@@ -38,6 +38,9 @@ class ParticleEmitter : public DisplayObject, public anim::IAnimatable {
     // Where particles are born, in the emitter's coordinates.
     double emitterX = 0.0;
     double emitterY = 0.0;
+    // Birth places spread by up to this much either way around the emitter point.
+    double emitterXVariance = 0.0;
+    double emitterYVariance = 0.0;
   };
 
   ParticleEmitter();

@@ -189,7 +189,8 @@ TEST_P(CategoryTest, ServicesFollowTheCategory) {
   EXPECT_EQ(root->VDR_static_elec() != nullptr, c.fieldEngines);
   EXPECT_EQ(root->VDR_mag_field() != nullptr, c.fieldEngines);
   if (c.fieldEngines) {
-    EXPECT_NE(root->VDR_static_elec(), root->VDR_mag_field());
+    EXPECT_NE(static_cast<const void*>(root->VDR_static_elec().get()),
+              static_cast<const void*>(root->VDR_mag_field().get()));
   }
   EXPECT_EQ(physics::core::MagCore::hasInstance(), c.magCore);
   PhysicsFacade& facade = PhysicsFacade::getInstance();
