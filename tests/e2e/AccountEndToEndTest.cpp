@@ -192,19 +192,19 @@ TEST_F(AccountEndToEndTest, WithoutAServerTheLocalGuestWorksOffline) {
   // Signed in as the local guest within the start: nothing waits, no prompt.
   EXPECT_TRUE(UserData::isLogin);
   EXPECT_EQ(UserData::getInstance()->userid(), physics::model::UserDataProxy::LOCAL_GUEST_USERID);
-  EXPECT_EQ(shownName(), text("visitor"));
+  EXPECT_EQ(shownName(), text("local_visitor"));
   EXPECT_FALSE(promptShown());
   EXPECT_TRUE(root_->underLevelContainer->touchable());
   EXPECT_EQ(platform::net::HttpClient::instance().pendingCount(), 0);
   picture(QStringLiteral("offline"));
 
   restart(QString(), physics::model::UserDataProxy::LOCAL_GUEST_USERID);
-  EXPECT_EQ(shownName(), text("visitor"));
+  EXPECT_EQ(shownName(), text("local_visitor"));
   EXPECT_FALSE(promptShown());
 
   physics::PhysicsFacade::getInstance().sendNotification(AppStr::LOGIN_OUT);
   EXPECT_TRUE(UserData::isLogin) << "the local guest takes over again at once";
-  EXPECT_EQ(shownName(), text("visitor"));
+  EXPECT_EQ(shownName(), text("local_visitor"));
   EXPECT_FALSE(promptShown());
   EXPECT_TRUE(server_.requests().empty());
 }
@@ -212,7 +212,7 @@ TEST_F(AccountEndToEndTest, WithoutAServerTheLocalGuestWorksOffline) {
 TEST_F(AccountEndToEndTest, UnreachableServerFallsBackToTheLocalGuest) {
   start(QStringLiteral("http://127.0.0.1:%1").arg(LocalHttpServer::closedPort()));
   ASSERT_TRUE(until([&] { return UserData::isLogin; }));
-  EXPECT_EQ(shownName(), text("visitor"));
+  EXPECT_EQ(shownName(), text("local_visitor"));
   wait(1.2);
   EXPECT_FALSE(promptShown()) << "the failure prompt goes by itself";
   picture(QStringLiteral("unreachable"));

@@ -254,7 +254,7 @@ TEST_F(RoadsTest, UnreachableServerSignsInTheLocalGuest) {
   EXPECT_EQ(UserData::getInstance()->userid(), UserDataProxy::LOCAL_GUEST_USERID);
   EXPECT_TRUE(users->isLocalGuest());
   EXPECT_TRUE(users->isGuest());
-  EXPECT_EQ(shownName(), text("visitor"));
+  EXPECT_EQ(shownName(), text("local_visitor"));
   EXPECT_FALSE(users->getGuestID()) << "the next start tries a new guest";
   EXPECT_EQ(UserDataProxy().currentUserId, -1) << "the local guest is not stored";
   // The failure shows for a moment, then nothing is left on the screen.
@@ -279,7 +279,7 @@ TEST_F(RoadsTest, NoServerMeansTheLocalGuestAtOnce) {
   startHeader();
   // Nothing waits: signed in within the start, no prompt, no request.
   EXPECT_TRUE(UserData::isLogin);
-  EXPECT_EQ(shownName(), text("visitor"));
+  EXPECT_EQ(shownName(), text("local_visitor"));
   EXPECT_EQ(physics::command::AlertViewCommand::alertViewAbstract(), nullptr);
   EXPECT_EQ(platform::net::HttpClient::instance().pendingCount(), 0);
   EXPECT_FALSE(users->getGuestID());
