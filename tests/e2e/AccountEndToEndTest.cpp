@@ -102,7 +102,7 @@ class AccountEndToEndTest : public startuptest::StartUpTest {
     const QString dir = QStringLiteral(LAB_APP_DIR "/test-pictures");
     QDir().mkpath(dir);
     EXPECT_TRUE(stage_->drawToImage(0.5).save(dir + QStringLiteral("/e2e_account_") + name +
-                                               QStringLiteral(".png")));
+                                              QStringLiteral(".png")));
   }
   void reply(const QByteArray& path, const QJsonObject& body) {
     LocalHttpServer::Response response;

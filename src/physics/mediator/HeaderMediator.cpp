@@ -150,8 +150,8 @@ void HeaderMediator::loginSuccessfully(const QVariant& body, bool confirmed) {
   takeIn(body);
   if (userDataProxy_) userDataProxy_->setVerified(confirmed);
   const auto record = UserData::getInstance();
-  sendNotification(AppStr::ADD_ALIAS,
-                   QVariantMap{{QStringLiteral("id"), body.toMap().value(QStringLiteral("userid"))}});
+  sendNotification(AppStr::ADD_ALIAS, QVariantMap{{QStringLiteral("id"),
+                                                   body.toMap().value(QStringLiteral("userid"))}});
   changePersonalViewState(record);
   const auto share = facade().retrieveMediatorAs<ShareMediator>(ShareMediator::NAME);
   if (share) share->hideLoading();
@@ -190,14 +190,14 @@ void HeaderMediator::registerSuccessfully(const QVariant& body) {
   if (userDataProxy_) userDataProxy_->setVerified(true);
   changePersonalViewState(UserData::getInstance());
   AlertViewCommand::hide();
-  sendNotification(AppStr::SEND_UMENG,
-                   model::vo::UMengEventVO{QStringLiteral("regist_elec"), QStringLiteral("邮箱注册")}
-                       .toMap());
+  sendNotification(
+      AppStr::SEND_UMENG,
+      model::vo::UMengEventVO{QStringLiteral("regist_elec"), QStringLiteral("邮箱注册")}.toMap());
 }
 
 void HeaderMediator::loginFailure(const QVariant& body) {
-  failurePrompt(Locale::getInstance().getErrorCode(
-      body.toMap().value(QStringLiteral("errcode")).toString()));
+  failurePrompt(
+      Locale::getInstance().getErrorCode(body.toMap().value(QStringLiteral("errcode")).toString()));
   if (UserData::isLogin) return;
   changePersonalViewState(nullptr, false);
 }

@@ -157,9 +157,8 @@ void URLRequestProxy::getInfo(const QVariantMap&, Complete callbackComplete,
 
 void URLRequestProxy::changePassword(const QVariantMap& requestData, Complete callbackComplete,
                                      IoError callbackIoError) {
-  send(withFields(
-           pick(requestData, {QStringLiteral("oldpassword"), QStringLiteral("newpassword")}),
-           UrlPathStr::getInstance().CHANGE_PASSWORD_URL, {}),
+  send(withFields(pick(requestData, {QStringLiteral("oldpassword"), QStringLiteral("newpassword")}),
+                  UrlPathStr::getInstance().CHANGE_PASSWORD_URL, {}),
        true, std::move(callbackComplete), std::move(callbackIoError));
 }
 
@@ -190,7 +189,8 @@ void URLRequestProxy::userLoginCompleteFunc(const QVariantMap& reply) {
 
 void URLRequestProxy::fail(QVariantMap record, const QString& message,
                            const IoError& callbackIoError) {
-  record.insert(QStringLiteral("msg"), Locale::getInstance().getProperty(QStringLiteral("net_error")));
+  record.insert(QStringLiteral("msg"),
+                Locale::getInstance().getProperty(QStringLiteral("net_error")));
   // Every mediator hears this one: no secrets in it.
   record.remove(data::UserData::USERKEY);
   record.remove(kPassword);
@@ -200,8 +200,8 @@ void URLRequestProxy::fail(QVariantMap record, const QString& message,
   if (callbackIoError) callbackIoError(Failure{Failure::Kind::IoError, message});
 }
 
-void URLRequestProxy::send(QVariantMap record, bool withPublicParameters,
-                           Complete callbackComplete, IoError callbackIoError) {
+void URLRequestProxy::send(QVariantMap record, bool withPublicParameters, Complete callbackComplete,
+                           IoError callbackIoError) {
   if (withPublicParameters) addPublicParameters(record);
   const QUrl url(record.value(kUrl).toString());
   platform::io::Owner owner = life_;

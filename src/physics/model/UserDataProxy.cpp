@@ -137,8 +137,8 @@ void UserDataProxy::setUserData(const std::shared_ptr<UserData>& record) {
   stored.insert(CURRENT_USER_ID, id);
   setData(stored);
   if (!record->userkey().isEmpty()) {
-    platform::device::CredentialStore::instance().write(credentialKey(id), record->userkey(),
-                                                        life_, logStoreFailure);
+    platform::device::CredentialStore::instance().write(credentialKey(id), record->userkey(), life_,
+                                                        logStoreFailure);
   }
 }
 

@@ -61,10 +61,8 @@ class AccountTest : public testsupport::LayeredSceneTest {
     ASSERT_TRUE(server.isListening());
     platform::data::ClassAliasRegistry::global().registerClassAlias<UserData>(UserData::ALIAS);
     useServer(server.url(QString()).toString(QUrl::StripTrailingSlash));
-    platform::io::AppSettings::setOverride(QStringLiteral("account/guestPassword"),
-                                           GUEST_PASSWORD);
-    platform::io::AppSettings::setOverride(QStringLiteral("account/guestMailDomain"),
-                                           GUEST_DOMAIN);
+    platform::io::AppSettings::setOverride(QStringLiteral("account/guestPassword"), GUEST_PASSWORD);
+    platform::io::AppSettings::setOverride(QStringLiteral("account/guestMailDomain"), GUEST_DOMAIN);
     recorder = std::make_shared<testsupport::NotificationRecorder>(QStringList{
         AppStr::LOGIN_SUCCESSFULLY, AppStr::LOGIN_FAILURE, AppStr::REGISTER_SUCCESSFULLY,
         AppStr::REGISTER_FAILURE, AppStr::LOGIN_OUT, AppStr::IOErrorEvent,
@@ -120,7 +118,7 @@ class AccountTest : public testsupport::LayeredSceneTest {
     server.route(path, response);
   }
   static QJsonObject user(int userid, const QString& nickname, const QString& email = {},
-                          const QString& key = QStringLiteral("key-") ) {
+                          const QString& key = QStringLiteral("key-")) {
     QJsonObject record{{"userid", userid},
                        {"nickname", nickname},
                        {"userkey", key + QString::number(userid)},

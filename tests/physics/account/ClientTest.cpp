@@ -143,13 +143,13 @@ TEST_F(ClientTest, FailureNotificationComesFirstAndCarriesNoSecrets) {
   UserData::setInstance(signedIn);
   std::vector<QString> order;
   bool completed = false;
-  client->login({{"username", "a"}, {"password", "secret1"}},
-                [&](const QVariantMap&) { completed = true; },
-                [&](const URLRequestProxy::Failure& failure) {
-                  EXPECT_EQ(failure.kind, URLRequestProxy::Failure::Kind::IoError);
-                  order.push_back(QStringLiteral("callback"));
-                  EXPECT_EQ(recorder->of(AppStr::IOErrorEvent).size(), 1u);
-                });
+  client->login(
+      {{"username", "a"}, {"password", "secret1"}}, [&](const QVariantMap&) { completed = true; },
+      [&](const URLRequestProxy::Failure& failure) {
+        EXPECT_EQ(failure.kind, URLRequestProxy::Failure::Kind::IoError);
+        order.push_back(QStringLiteral("callback"));
+        EXPECT_EQ(recorder->of(AppStr::IOErrorEvent).size(), 1u);
+      });
   ASSERT_TRUE(waitFor([&] { return !order.empty(); }));
   EXPECT_FALSE(completed);
   const auto notes = recorder->of(AppStr::IOErrorEvent);
@@ -178,8 +178,9 @@ TEST_F(ClientTest, RepliesThatAreNoJsonObjectReachTheErrorCallbackOnly) {
     replyRaw(GET_INFO, c.body);
     bool completed = false;
     std::optional<URLRequestProxy::Failure> failed;
-    client->getInfo({}, [&](const QVariantMap&) { completed = true; },
-                    [&](const URLRequestProxy::Failure& f) { failed = f; });
+    client->getInfo(
+        {}, [&](const QVariantMap&) { completed = true; },
+        [&](const URLRequestProxy::Failure& f) { failed = f; });
     ASSERT_TRUE(waitFor([&] { return failed.has_value(); }));
     EXPECT_EQ(failed->kind, URLRequestProxy::Failure::Kind::ParseError);
     EXPECT_FALSE(completed);
@@ -204,8 +205,9 @@ TEST_F(ClientTest, ServerErrorsAndTimeOutsGoDownTheFailureRoad) {
     replyRaw(AUTO_LOGIN, "{\"ret\":0}", c.status, c.mode);
     bool completed = false;
     bool failed = false;
-    client->autoLogin({}, [&](const QVariantMap&) { completed = true; },
-                      [&](const URLRequestProxy::Failure&) { failed = true; });
+    client->autoLogin(
+        {}, [&](const QVariantMap&) { completed = true; },
+        [&](const URLRequestProxy::Failure&) { failed = true; });
     ASSERT_TRUE(waitFor([&] { return failed; }));
     EXPECT_FALSE(completed);
     EXPECT_EQ(recorder->of(AppStr::IOErrorEvent).size(), 1u);

@@ -15,8 +15,7 @@ namespace {
 class RoadsTest : public AccountTest {
  protected:
   // A stored current user, as a former run left it.
-  void storeCurrentUser(int id, const QString& nickname, const QString& email,
-                        const QString& key) {
+  void storeCurrentUser(int id, const QString& nickname, const QString& email, const QString& key) {
     UserDataProxy store;
     auto record = std::make_shared<UserData>();
     record->setUserid(id);
@@ -52,7 +51,8 @@ TEST_F(RoadsTest, FirstStartRegistersTheGuest) {
   EXPECT_EQ(prompt(), text("registering"));
   ASSERT_TRUE(users->getGuestID());
   const QString address = *users->getGuestID();
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^visitor[1-9][0-9]{0,7}@guest\\.test$|^visitor0@guest\\.test$"))
+  EXPECT_TRUE(QRegularExpression(
+                  QStringLiteral("^visitor[1-9][0-9]{0,7}@guest\\.test$|^visitor0@guest\\.test$"))
                   .match(address)
                   .hasMatch())
       << address.toStdString();
@@ -178,8 +178,8 @@ TEST_F(RoadsTest, AutoLoginOfflineKeepsTheStoredUserUnconfirmed) {
   for (const QString& name : {AppStr::CHANGE_PASSWORD_COMMAND, AppStr::GET_USER_DATA_COMMAND,
                               AppStr::CHANGE_EDITUSER_COMMAND}) {
     SCOPED_TRACE(name.toStdString());
-    facade().sendNotification(name, QVariantMap{{"oldpassword", "a"}, {"newpassword", "b"},
-                                                {"nickname", "x"}});
+    facade().sendNotification(
+        name, QVariantMap{{"oldpassword", "a"}, {"newpassword", "b"}, {"nickname", "x"}});
     EXPECT_EQ(prompt(), text("net_error"));
   }
   EXPECT_EQ(platform::net::HttpClient::instance().pendingCount(), 0);
@@ -313,8 +313,8 @@ TEST_F(RoadsTest, ConfirmedSessionChangesPasswordAndProfile) {
   EXPECT_EQ(form(CHANGE_PASSWORD).value("newpassword"), "new1");
 
   // A refused edit changes nothing; an accepted one changes the record and the header.
-  const QVariantMap edit{{"nickname", "红红"}, {"gender", 1}, {"schoolname", "一中"},
-                         {"zhiwei", "student"}};
+  const QVariantMap edit{
+      {"nickname", "红红"}, {"gender", 1}, {"schoolname", "一中"}, {"zhiwei", "student"}};
   reply(EDIT_USER, QJsonObject{{"ret", 4}, {"errcode", 0}});
   facade().sendNotification(AppStr::CHANGE_EDITUSER_COMMAND, edit);
   ASSERT_TRUE(waitFor([&] { return prompt() == QStringLiteral("非法请求"); }));

@@ -156,7 +156,11 @@ TEST_F(StoredLoginTest, DamagedFilesReadAsNothingStored) {
   };
   const Case cases[] = {{"garbage", "\x0a\x0b\x01\xff\xff\xff\xff", false},
                         {"empty", "", false},
-                        {"a text", QByteArray("\x06\x07" "abc", 5), true},
+                        {"a text",
+                         QByteArray("\x06\x07"
+                                    "abc",
+                                    5),
+                         true},
                         {"cut short", QByteArray(), false}};
   // A real file cut in the middle.
   QVariantMap whole{{"7", QVariant::fromValue(AmfObjectPtr(account(7, "a@b.test", {})))},
@@ -172,8 +176,8 @@ TEST_F(StoredLoginTest, DamagedFilesReadAsNothingStored) {
     EXPECT_EQ(proxy.currentUserId, -1);
     EXPECT_FALSE(proxy.getData());
     EXPECT_EQ(proxy.getUserData(7), nullptr);
-    EXPECT_EQ(proxy.getGuestID(), c.isText ? std::optional<QString>(QStringLiteral("abc"))
-                                           : std::nullopt);
+    EXPECT_EQ(proxy.getGuestID(),
+              c.isText ? std::optional<QString>(QStringLiteral("abc")) : std::nullopt);
     // Storing over it starts a new record.
     proxy.setUserData(account(8, "b@b.test", {}));
     EXPECT_EQ(UserDataProxy().currentUserId, 8);

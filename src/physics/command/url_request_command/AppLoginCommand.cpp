@@ -1,12 +1,12 @@
 #include "physics/command/url_request_command/AppLoginCommand.h"
 
 #include "physics/AppStr.h"
+#include "physics/VersionData.h"
 #include "physics/command/AlertViewCommand.h"
 #include "physics/command/url_request_command/AccountRoad.h"
 #include "physics/mediator/ShareMediator.h"
 #include "physics/model/URLRequestProxy.h"
 #include "physics/model/UrlPathStr.h"
-#include "physics/VersionData.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 
@@ -33,8 +33,8 @@ QString AppLoginCommand::platformName(int shareSDK_str) {
 void AppLoginCommand::execute(const platform::mvc::Notification& note) {
   const auto client = AccountRoad::client();
   if (!client) return;
-  const auto share = facade().retrieveMediatorAs<mediator::ShareMediator>(
-      mediator::ShareMediator::NAME);
+  const auto share =
+      facade().retrieveMediatorAs<mediator::ShareMediator>(mediator::ShareMediator::NAME);
   AccountRoad::waitingPrompt(QStringLiteral("正在读取信息，请勿操作..."), 99999);
   const QVariantMap request{
       {QStringLiteral("softid"), VersionData::getInstance().cateid()},
@@ -51,9 +51,10 @@ void AppLoginCommand::execute(const platform::mvc::Notification& note) {
         }
         AccountRoad::send(AppStr::LOGIN_SUCCESSFULLY, *record);
         AppStr::IS_LOGIN_BY_OTHER = true;
-        AccountRoad::send(AppStr::USER_DATA_MERGE_COMMAND,
-                          QVariantMap{{QStringLiteral("email"), record->value(QStringLiteral("email"))},
-                                      {QStringLiteral("userid"), record->value(QStringLiteral("userid"))}});
+        AccountRoad::send(
+            AppStr::USER_DATA_MERGE_COMMAND,
+            QVariantMap{{QStringLiteral("email"), record->value(QStringLiteral("email"))},
+                        {QStringLiteral("userid"), record->value(QStringLiteral("userid"))}});
       },
       [](const URLRequestProxy::Failure&) { AlertViewCommand::hide(); });
 }

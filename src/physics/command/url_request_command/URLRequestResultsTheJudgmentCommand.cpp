@@ -12,14 +12,14 @@ URLRequestResultsTheJudgmentCommand::URLRequestResultsTheJudgmentCommand() {
   initializeNotifier(platform::mvc::Facade::getInstance().weak_from_this());
 }
 
-int URLRequestResultsTheJudgmentCommand::resultsTheJudgment(
-    const std::optional<QVariantMap>& reply, const Callback& callback) {
+int URLRequestResultsTheJudgmentCommand::resultsTheJudgment(const std::optional<QVariantMap>& reply,
+                                                            const Callback& callback) {
   if (!reply) return -1;
   const QVariant ret = reply->value(QStringLiteral("ret"));
   if (!ret.isValid() || ret.isNull()) return -1;
   const bool isNumber = ret.typeId() == QMetaType::Double || ret.typeId() == QMetaType::Int ||
-                        ret.typeId() == QMetaType::LongLong ||
-                        ret.typeId() == QMetaType::UInt || ret.typeId() == QMetaType::ULongLong;
+                        ret.typeId() == QMetaType::LongLong || ret.typeId() == QMetaType::UInt ||
+                        ret.typeId() == QMetaType::ULongLong;
   const double value = ret.toDouble();
   const int code = isNumber && std::isfinite(value) && value == std::floor(value) ? int(value) : -2;
   switch (isNumber ? code : -2) {
