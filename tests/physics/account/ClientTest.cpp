@@ -117,6 +117,9 @@ TEST_F(ClientTest, JudgeTable) {
       {"text 0", QStringLiteral("0"), 0, false, "", false},
       {"no ret", QVariant(), -1, false, "", false},
       {"null ret", QVariant::fromValue(nullptr), -1, false, "", false},
+      {"fraction", 0.5, -1, false, "", false},
+      {"huge", 1e300, -1, false, "", false},
+      {"negative", -3, -3, false, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "physics/command/url_request_command/URLRequestResultsTheJudgmentCommand.h"
 
 #include <cmath>
+#include <limits>
 
 #include "physics/AppStr.h"
 #include "physics/command/AlertViewCommand.h"
@@ -21,8 +22,11 @@ int URLRequestResultsTheJudgmentCommand::resultsTheJudgment(const std::optional<
                         ret.typeId() == QMetaType::LongLong || ret.typeId() == QMetaType::UInt ||
                         ret.typeId() == QMetaType::ULongLong;
   const double value = ret.toDouble();
-  const int code = isNumber && std::isfinite(value) && value == std::floor(value) ? int(value) : -2;
-  switch (isNumber ? code : -2) {
+  // Far outside any status (or not a whole number): no status at all, and never cast.
+  const bool inRange = std::isfinite(value) && value == std::floor(value) &&
+                       std::fabs(value) <= double(std::numeric_limits<int>::max());
+  const int code = isNumber && inRange ? int(value) : -2;
+  switch (code) {
     case 0:
       if (callback) callback(*reply);
       break;
@@ -45,6 +49,7 @@ int URLRequestResultsTheJudgmentCommand::resultsTheJudgment(const std::optional<
     default:
       break;
   }
+  if (isNumber) return inRange ? code : -1;
   return ret.toInt();
 }
 
