@@ -11,6 +11,7 @@
 
 #include "physics/AppStr.h"
 #include "physics/Locale.h"
+#include "physics/LogCategories.h"
 #include "physics/Version.h"
 #include "physics/VersionData.h"
 #include "physics/data/UserData.h"
@@ -206,6 +207,12 @@ void URLRequestProxy::send(QVariantMap record, bool withPublicParameters, Comple
   const QUrl url(record.value(kUrl).toString());
   platform::io::Owner owner = life_;
   if (!isSecureAddress(url)) {
+    // A deployment whose server setting is not https (the address carries no secret); an
+    // empty address is a server that is not configured.
+    if (!url.isEmpty()) {
+      qCWarning(lcAccount).noquote() << "request refused, not an https address:"
+                                     << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    }
     // Refused like a failed connection, and like one it answers later, never inside the call.
     QTimer::singleShot(0, context_.get(),
                        [this, owner, record = std::move(record),
