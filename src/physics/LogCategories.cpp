@@ -7,5 +7,6 @@ Q_LOGGING_CATEGORY(lcStartUp, "lab.startup", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcPlaceholder, "lab.placeholder", QtInfoMsg)
 // Warnings of this one are always written.
 Q_LOGGING_CATEGORY(lcExperiments, "lab.experiments", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAccount, "lab.account", QtInfoMsg)
 
 }  // namespace physics

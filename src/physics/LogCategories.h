@@ -10,5 +10,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcStartUp)
 Q_DECLARE_LOGGING_CATEGORY(lcPlaceholder)
 // "lab.experiments": saved-experiment files that cannot be read, written or deleted.
 Q_DECLARE_LOGGING_CATEGORY(lcExperiments)
+// "lab.account": the stored login and account requests that go wrong (never a secret).
+Q_DECLARE_LOGGING_CATEGORY(lcAccount)
 
 }  // namespace physics

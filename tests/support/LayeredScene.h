@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "physics/AppStr.h"
@@ -16,8 +17,10 @@
 #include "physics/PhysicsFacade.h"
 #include "physics/SceneMain.h"
 #include "physics/command/AlertViewCommand.h"
+#include "physics/data/UserData.h"
 #include "physics/manager/RManager.h"
 #include "physics/manager/RManagerImpl.h"
+#include "physics/model/UrlPathStr.h"
 #include "physics/view/TopLevelContainer.h"
 #include "physics/view/UnderLevelContainer.h"
 #include "physics/view/alert/AlertIconAssets.h"
@@ -25,6 +28,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/anim/ManualClock.h"
 #include "platform/controls/TextRendererFactory.h"
+#include "platform/device/CredentialStore.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/UncaughtErrors.h"
 #include "platform/display/BitmapFont.h"
@@ -33,6 +37,7 @@
 #include "platform/display/Touch.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/io/AppPaths.h"
+#include "platform/io/AppSettings.h"
 #include "platform/mvc/Facade.h"
 
 namespace testsupport {
@@ -42,6 +47,8 @@ class LayeredSceneTest : public ::testing::Test {
   void SetUp() override {
     resetShared();
     platform::io::AppPaths::setAppDir(QStringLiteral(LAB_APP_DIR));
+    // The stored login and saved experiments of a test stay in its own folder.
+    platform::io::AppPaths::setStorageDir(storageDir_.path());
     clock = std::make_shared<platform::anim::ManualClock>(0);
     platform::anim::Clock::setCurrent(clock);
     platform::anim::Juggler::main().advanceByClock(*clock);  // takes the first reading
@@ -88,6 +95,13 @@ class LayeredSceneTest : public ::testing::Test {
     platform::device::DeviceInfo::setOsTypeOverride(QString());
     physics::AppStr::H = 0;
     physics::AppStr::HEADER_VIEW_HEIGHT = 112;
+    physics::AppStr::IS_LOGIN_BY_OTHER = false;
+    physics::data::UserData::isLogin = false;
+    physics::data::UserData::setInstance(nullptr);
+    physics::model::UrlPathStr::resetForTests();
+    platform::io::AppSettings::clearOverrides();
+    platform::device::CredentialStore::instance().setForceMemory(true);
+    platform::device::CredentialStore::instance().resetMemory();
   }
 
   // Moves the manual clock and the main juggler on together.
@@ -132,6 +146,9 @@ class LayeredSceneTest : public ::testing::Test {
   std::shared_ptr<physics::SceneMain> scene;
   std::shared_ptr<platform::display::Quad> bench;
   int benchTouches = 0;
+
+ private:
+  QTemporaryDir storageDir_;
 };
 
 }  // namespace testsupport

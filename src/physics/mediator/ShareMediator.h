@@ -16,6 +16,11 @@ class ShareMediator : public platform::mvc::Mediator {
   ShareMediator();
 
   void onRegister() override;
+
+  // The sharing service's id of the platform the user signed in through; 0 for none.
+  int shareSDK_str = 0;
+  // Takes away the waiting prompt of a social-platform sign-in.
+  virtual void hideLoading() {}
 };
 
 }  // namespace physics::mediator

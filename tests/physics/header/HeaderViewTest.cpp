@@ -417,6 +417,7 @@ TEST_F(HeaderMediatorTest, StartsByAskingForTheGuestWhomTheLocalAccountSignsIn) 
   EXPECT_TRUE(UserData::isLogin);
   EXPECT_EQ(UserData::getInstance()->userid(), physics::model::UserDataProxy::LOCAL_GUEST_USERID);
   EXPECT_EQ(header->headButton->label(), localVisitor());
+  EXPECT_EQ(physics::command::AlertViewCommand::alertViewAbstract(), nullptr) << "nothing waits";
   EXPECT_TRUE(scene->topLevelContainer->getPopupViewAbstractArray().empty());
 
   platform::mvc::Facade::getInstance().sendNotification(

@@ -90,7 +90,6 @@ TEST_F(SceneStartUpTest, StartUpStepsRunInTheirOrder) {
            << "BodyMediator registered"
            << "mediator registered: SceneMainMediator"
            << "mediator registered: PopupViewMediator"
-           << "HeaderMediator registered"
            << "mediator registered: HeaderMediator"
            << "uncaught-error logger installed"
            << "ShowAdvertisingCommand START_UP"

@@ -21,16 +21,19 @@
 #include "physics/logging/Printer.h"
 #include "physics/manager/RManager.h"
 #include "physics/manager/RManagerImpl.h"
+#include "physics/model/UrlPathStr.h"
 #include "physics/view/alert/AlertIconAssets.h"
 #include "platform/anim/Juggler.h"
 #include "platform/controls/TextRendererFactory.h"
 #include "platform/data/ClassAliasRegistry.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/BackKey.h"
+#include "platform/device/CredentialStore.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/UncaughtErrors.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/io/AppPaths.h"
+#include "platform/io/AppSettings.h"
 #include "platform/mvc/Facade.h"
 
 namespace startuptest {
@@ -98,6 +101,8 @@ class StartUpTest : public ::testing::Test {
   void SetUp() override {
     resetProcess();
     platform::io::AppPaths::setAppDir(QStringLiteral(LAB_APP_DIR));
+    // The stored login and saved experiments of a test stay in its own folder.
+    platform::io::AppPaths::setStorageDir(storageDir_.path());
   }
   void TearDown() override {
     resetProcess();
@@ -128,6 +133,11 @@ class StartUpTest : public ::testing::Test {
     physics::data::UserData::isLogin = false;
     physics::data::UserData::setInstance(nullptr);
     physics::data::ExperimentData::resetForTests();
+    physics::AppStr::IS_LOGIN_BY_OTHER = false;
+    physics::model::UrlPathStr::resetForTests();
+    platform::io::AppSettings::clearOverrides();
+    platform::device::CredentialStore::instance().setForceMemory(true);
+    platform::device::CredentialStore::instance().resetMemory();
   }
 
   // A resource manager with the frame atlases already registered, installed as the instance.
@@ -162,6 +172,7 @@ class StartUpTest : public ::testing::Test {
   }
 
   QTemporaryDir appDir_;
+  QTemporaryDir storageDir_;
 };
 
 }  // namespace startuptest

@@ -1,26 +1,36 @@
 #include "physics/command/url_request_command/AutoRegisterCommand.h"
 
-#include "physics/LogCategories.h"
-#include "physics/data/UserData.h"
-#include "physics/mediator/HeaderMediator.h"
+#include "physics/AppStr.h"
+#include "physics/command/url_request_command/AccountRoad.h"
+#include "physics/model/UrlPathStr.h"
 #include "physics/model/UserDataProxy.h"
-#include "physics/view/HeaderView.h"
-#include "platform/mvc/Facade.h"
-#include "platform/mvc/Notification.h"
 
 namespace physics::command::url_request_command {
 
-void AutoRegisterCommand::execute(const platform::mvc::Notification& note) {
-  qCDebug(physics::lcPlaceholder).noquote() << "AutoRegisterCommand" << note.name() << note.type();
-  // Stand-in for the guest quick login of the account server: a local guest account, which
-  // also stays the road when the server cannot be reached.
-  if (data::UserData::isLogin) return;
-  model::UserDataProxy::signInLocalGuest();
-  const auto header =
-      facade().retrieveMediatorAs<mediator::HeaderMediator>(mediator::HeaderMediator::NAME);
-  if (const auto view = header ? header->viewComponentAs<view::HeaderView>() : nullptr) {
-    view->changeState(data::UserData::getInstance(), true);
+void AutoRegisterCommand::execute(const platform::mvc::Notification&) {
+  const auto users = AccountRoad::store();
+  if (!users || !AccountRoad::guestAccountConfigured()) {
+    AccountRoad::fallBackToLocalGuest();
+    return;
   }
+  const auto& urls = model::UrlPathStr::getInstance();
+  const auto guest = users->getGuestID();
+  if (!guest || guest->isEmpty()) {
+    const QString address = AccountRoad::makeGuestAddress();
+    // Stored before anything is sent, so the address is known whatever the reply.
+    users->saveGuestID(address);
+    sendNotification(AppStr::REGISTER_COMMAND,
+                     QVariantMap{{QStringLiteral("url"), urls.REGISTER_URL},
+                                 {QStringLiteral("email"), address},
+                                 {QStringLiteral("password"), AccountRoad::guestPassword()}});
+    AccountRoad::waitingPrompt(AccountRoad::text(QStringLiteral("registering")));
+    return;
+  }
+  sendNotification(AppStr::LOGIN_COMMAND,
+                   QVariantMap{{QStringLiteral("url"), urls.LOGIN_URL},
+                               {QStringLiteral("username"), *guest},
+                               {QStringLiteral("password"), AccountRoad::guestPassword()}});
+  AccountRoad::waitingPrompt(AccountRoad::text(QStringLiteral("loading")));
 }
 
 }  // namespace physics::command::url_request_command

@@ -4,9 +4,9 @@
 
 namespace physics::command::url_request_command {
 
-// Creates or reuses a guest account and signs it in ("quickLoginCommand").
-// Stand-in for now: until the account server's guest registration exists, it signs in the
-// local guest account (UserDataProxy::signInLocalGuest) and shows it in the header.
+// The guest quick login ("quickLoginCommand"): signs in the device's guest account, registering
+// one with a new address first when none is stored. Without a usable server the local guest is
+// signed in at once, with no request and no waiting prompt.
 class AutoRegisterCommand : public platform::mvc::SimpleCommand {
  public:
   void execute(const platform::mvc::Notification& note) override;

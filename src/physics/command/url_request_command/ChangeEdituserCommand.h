@@ -4,9 +4,8 @@
 
 namespace physics::command::url_request_command {
 
-// Stores the edited profile ("CHANGE_EDITUSER_COMMAND").
-// Placeholder for now: registered under its final name so that the command table is complete;
-// it only notes the call.
+// Sends the edited profile ("CHANGE_EDITUSER_COMMAND"); once the server accepts it, the fields
+// go into the signed-in record and the header shows them.
 class ChangeEdituserCommand : public platform::mvc::SimpleCommand {
  public:
   void execute(const platform::mvc::Notification& note) override;

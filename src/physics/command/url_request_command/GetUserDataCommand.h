@@ -4,9 +4,7 @@
 
 namespace physics::command::url_request_command {
 
-// Fetches the signed-in user's profile ("GET_USER_DATA_URLREQUEST_COMMAND").
-// Placeholder for now: registered under its final name so that the command table is complete;
-// it only notes the call.
+// Fetches the signed-in user's record ("GET_USER_DATA_URLREQUEST_COMMAND").
 class GetUserDataCommand : public platform::mvc::SimpleCommand {
  public:
   void execute(const platform::mvc::Notification& note) override;

@@ -4,9 +4,9 @@
 
 namespace physics::command::url_request_command {
 
-// Merges the guest account into a signed-in one ("userDataMergeCommand").
-// Placeholder for now: registered under its final name so that the command table is complete;
-// it only notes the call.
+// Merges the device's guest account into the account that has just signed in
+// ("userDataMergeCommand"); after the guest's own registration it stores the guest's server id
+// instead.
 class MergeUserCommand : public platform::mvc::SimpleCommand {
  public:
   void execute(const platform::mvc::Notification& note) override;

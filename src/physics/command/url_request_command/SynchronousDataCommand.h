@@ -4,9 +4,8 @@
 
 namespace physics::command::url_request_command {
 
-// Registered for "SYNCHRONOUS_URLREQUEST_DATA_COMMAND", which nothing sends.
-// Placeholder for now: registered under its final name so that the command table is complete;
-// it only notes the call.
+// Repeats the auto-login request ("SYNCHRONOUS_URLREQUEST_DATA_COMMAND", which nothing sends)
+// and uses nothing of its reply.
 class SynchronousDataCommand : public platform::mvc::SimpleCommand {
  public:
   void execute(const platform::mvc::Notification& note) override;
