@@ -5,6 +5,7 @@
 
 #include "physics/base/BaseSprite.h"
 #include "simulation/ICircuitRoot.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class Image;
@@ -31,6 +32,7 @@ namespace physics {
 // and VDR_mag_field exist for the electromagnetism edition (category "6") and are none
 // otherwise.
 class SceneMain : public base::BaseSprite, public simulation::ICircuitRoot {
+  LAB_CLASS_NAME("physics", SceneMain)
  public:
   // A root whose init runs on the resource manager's "loadComplete".
   static std::shared_ptr<SceneMain> create();

@@ -15,12 +15,6 @@
 
 namespace physics::utils {
 
-namespace {
-
-const QString kElectricity = QStringLiteral("experimentalApparatus.Electricity::");
-
-}  // namespace
-
 ClassRegisterManager::ClassRegisterManager() {
   ClassRegister::instance();
 }
@@ -30,17 +24,15 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   // Apparatus, by the names toolbox entries and stored records carry. The capacitor, the
   // meters, the student supply and the transformer are known to the circuit engine but have no
   // picture or behaviour of their own yet, so nothing places them until they do.
-  registry.registerApparatus<elec::DryBattery>(kElectricity + QStringLiteral("DryBattery"));
-  registry.registerApparatus<elec::ElecLampAndHolder>(kElectricity +
-                                                      QStringLiteral("ElecLampAndHolder"));
-  registry.registerApparatus<elec::ElecPower>(kElectricity + QStringLiteral("ElecPower"));
-  registry.registerApparatus<elec::ElecResistance>(kElectricity + QStringLiteral("ElecResistance"));
-  registry.registerApparatus<elec::ElecSinglePloeSingleThrowSwitch>(
-      kElectricity + QStringLiteral("ElecSinglePloeSingleThrowSwitch"));
-  registry.registerApparatus<elec::ElecSlideRheostat>(kElectricity +
-                                                      QStringLiteral("ElecSlideRheostat"));
-  registry.registerApparatus<elec::ElecWire>(kElectricity + QStringLiteral("ElecWire"));
-  registry.registerApparatus<elec::ElecWireRed>(kElectricity + QStringLiteral("ElecWireRed"));
+  // Each under the name it declares (LAB_CLASS_NAME); the registry refuses a class without one.
+  registry.registerApparatus<elec::DryBattery>();
+  registry.registerApparatus<elec::ElecLampAndHolder>();
+  registry.registerApparatus<elec::ElecPower>();
+  registry.registerApparatus<elec::ElecResistance>();
+  registry.registerApparatus<elec::ElecSinglePloeSingleThrowSwitch>();
+  registry.registerApparatus<elec::ElecSlideRheostat>();
+  registry.registerApparatus<elec::ElecWire>();
+  registry.registerApparatus<elec::ElecWireRed>();
 
   // The toolbox tab command the bench configuration names.
   registry.registerToolboxTabCommand<command::equipment::ElecEquipmentToolTabBarChange>(

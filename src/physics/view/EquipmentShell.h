@@ -10,6 +10,7 @@
 #include "experimentalApparatus/utils/DynamicFields.h"
 #include "physics/interfaces/IEABase.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus {
 class BASEElectricity;
@@ -33,6 +34,7 @@ namespace physics::view {
 class EquipmentShell : public platform::display::Sprite,
                        public experimentalApparatus::utils::DynamicFields,
                        public interfaces::IEABase {
+  LAB_CLASS_NAME("physics.view", EquipmentShell)
  public:
   // A touch counts as a tap when it ends at most this far from where it began ...
   static constexpr double TAP_DISTANCE = 20.0;

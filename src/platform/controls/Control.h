@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -15,6 +16,7 @@ namespace platform::controls {
 //
 // The bounds of a control are its actual size, whatever its children cover.
 class Control : public display::Sprite {
+  LAB_CLASS_NAME("platform.controls", Control)
  public:
   enum Invalidation : unsigned {
     InvalidSize = 1u << 0,

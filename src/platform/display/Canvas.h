@@ -11,6 +11,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Texture.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 
@@ -20,6 +21,7 @@ namespace platform::display {
 // height across the stroke width and repeated along the length (a rope, a striped cable).
 // Paths are kept (and flattened once) until clear() or the next drawing call.
 class Canvas : public DisplayObject {
+  LAB_CLASS_NAME("platform.display", Canvas)
  public:
   Canvas();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 
@@ -17,6 +18,7 @@ namespace platform::display {
 // (bubbling) and "removedFromStage" (every descendant, parent first) while the child is still
 // attached. Reordering fires nothing.
 class DisplayObjectContainer : public DisplayObject {
+  LAB_CLASS_NAME("platform.display", DisplayObjectContainer)
  public:
   using ChildList = std::vector<std::shared_ptr<DisplayObject>>;
   using ChildLess = std::function<bool(const std::shared_ptr<DisplayObject>&,

@@ -5,11 +5,13 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Texture.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 
 // Shows a texture from (0, 0), at the texture's size unless resized.
 class Image : public DisplayObject {
+  LAB_CLASS_NAME("platform.display", Image)
  public:
   explicit Image(std::shared_ptr<Texture> texture);
 

@@ -10,12 +10,17 @@
 #include "shared/ArrayUtil.h"
 #include "shared/DisplayUtil.h"
 #include "shared/M.h"
+#include "platform/display/ClassName.h"
 
 namespace bench {
 
 // Stand-ins for the bench view and its containers, found by their exact class names.
-class BodyView : public platform::display::Sprite {};
-class BodyViewSpecial : public BodyView {};
+class BodyView : public platform::display::Sprite {
+  LAB_CLASS_NAME("bench", BodyView)
+};
+class BodyViewSpecial : public BodyView {
+  LAB_CLASS_NAME("bench", BodyViewSpecial)
+};
 
 }  // namespace bench
 

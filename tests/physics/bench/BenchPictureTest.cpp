@@ -19,6 +19,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/ClassName.h"
 
 namespace benchpicture {
 
@@ -27,6 +28,7 @@ using platform::display::Image;
 
 // An apparatus made of regions of one of the built atlases, each at an offset.
 class AtlasPicture : public experimentalApparatus::BASEElectricity {
+  LAB_CLASS_NAME("benchpicture", AtlasPicture)
  public:
   struct Part {
     QString region;
@@ -44,6 +46,7 @@ class AtlasPicture : public experimentalApparatus::BASEElectricity {
 
 // A wire: two heads of the wire atlas joined by a copper line.
 class PictureWire : public experimentalApparatus::BASEElectricity {
+  LAB_CLASS_NAME("benchpicture", PictureWire)
  public:
   PictureWire() {
     registerPackedAtlas(QStringLiteral("ELEC_WIRE"), QStringLiteral("ELEC_WIRE"));

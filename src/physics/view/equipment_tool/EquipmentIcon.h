@@ -5,6 +5,7 @@
 
 #include "physics/base/BaseSprite.h"
 #include "platform/io/XmlNode.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class Image;
@@ -21,6 +22,7 @@ namespace physics::view::equipment_tool {
 // the copy of the picture that the drag-out gesture lifts (dragIcon), so lifting creates no
 // display object. A picture missing from the atlas leaves the tile without one.
 class EquipmentIcon : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view.equipment_tool", EquipmentIcon)
  public:
   static constexpr double W_H = 206.0;
   // The picture stands this much above the tile's centre.

@@ -9,6 +9,7 @@
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "platform/display/Quad.h"
+#include "platform/display/ClassName.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using namespace wiretest;
 // A box with two binding posts that shows a bound head with the lamp's frames, as the lamp
 // does.
 class PostBox : public MiniLamp {
+  LAB_CLASS_NAME("wirepicture", PostBox)
  public:
   explicit PostBox(const QColor& colour) : MiniLamp({40, 150}, {260, 150}) {
     auto body = std::make_shared<platform::display::Quad>(300, 190, colour);
