@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "physics/base/BaseSprite.h"
-#include "simulation/ICircuitRoot.h"
 #include "platform/display/ClassName.h"
+#include "simulation/ICircuitRoot.h"
 
 namespace platform::display {
 class Image;

@@ -11,8 +11,8 @@
 
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/IElecWire.h"
-#include "platform/display/EventDispatcher.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/EventDispatcher.h"
 
 namespace platform::anim {
 class IAnimatable;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/Sprite.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/Sprite.h"
 
 namespace platform::display {
 class BitmapFont;

@@ -9,8 +9,8 @@
 #include "experimentalApparatus/NumericalList.h"
 #include "experimentalApparatus/utils/DynamicFields.h"
 #include "physics/interfaces/IEABase.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/Sprite.h"
 
 namespace experimentalApparatus {
 class BASEElectricity;

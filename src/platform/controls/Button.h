@@ -8,8 +8,8 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/ITextRenderer.h"
-#include "platform/display/TextField.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/TextField.h"
 
 namespace platform::display {
 class TouchEvent;

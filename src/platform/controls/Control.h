@@ -4,8 +4,8 @@
 #include <limits>
 #include <memory>
 
-#include "platform/display/Sprite.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/Sprite.h"
 
 namespace platform::controls {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/controls/ITextRenderer.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 

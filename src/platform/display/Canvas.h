@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Texture.h"
-#include "platform/display/ClassName.h"
 
 namespace platform::display {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Texture.h"
-#include "platform/display/ClassName.h"
 
 namespace platform::display {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/anim/IAnimatable.h"
-#include "platform/display/Image.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/Image.h"
 
 namespace platform::display {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/anim/IAnimatable.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
-#include "platform/display/ClassName.h"
 
 namespace platform::display {
 

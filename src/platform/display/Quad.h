@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "platform/display/DisplayObject.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/DisplayObject.h"
 
 namespace platform::display {
 

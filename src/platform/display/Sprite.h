@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace platform::display {
 

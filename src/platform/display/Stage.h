@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchProcessor.h"
-#include "platform/display/ClassName.h"
 
 namespace platform::display {
 

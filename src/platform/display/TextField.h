@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QString>
 
-#include "platform/display/DisplayObject.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/DisplayObject.h"
 
 namespace platform::display {
 

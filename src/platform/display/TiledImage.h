@@ -3,9 +3,9 @@
 #include <QBrush>
 #include <memory>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
-#include "platform/display/ClassName.h"
 
 namespace platform::display {
 

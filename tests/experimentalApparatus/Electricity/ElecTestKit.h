@@ -12,8 +12,8 @@
 #include "physics/manager/RManagerImpl.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/ManualClock.h"
-#include "platform/io/AppPaths.h"
 #include "platform/display/ClassName.h"
+#include "platform/io/AppPaths.h"
 
 namespace electest {
 

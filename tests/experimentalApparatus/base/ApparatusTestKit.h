@@ -22,13 +22,13 @@
 #include "physics/manager/RManager.h"
 #include "physics/media/KVSound.h"
 #include "platform/anim/Juggler.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "simulation/ICircuitRoot.h"
-#include "platform/display/ClassName.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "shared/ArrayUtil.h"
 #include "shared/DisplayUtil.h"
 #include "shared/M.h"
-#include "platform/display/ClassName.h"
 
 namespace bench {
 

@@ -36,6 +36,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/anim/ManualClock.h"
 #include "platform/device/UncaughtErrors.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -48,7 +49,6 @@
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/SimpleCommand.h"
 #include "support/EmptyResources.h"
-#include "platform/display/ClassName.h"
 #include "support/ExpectUncaughtError.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {

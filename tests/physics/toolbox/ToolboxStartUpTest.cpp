@@ -17,8 +17,8 @@
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "support/WaitUntil.h"
 #include "support/ExpectUncaughtError.h"
+#include "support/WaitUntil.h"
 
 namespace {
 

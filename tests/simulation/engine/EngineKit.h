@@ -27,12 +27,12 @@
 #include "physics/manager/IRManager.h"
 #include "physics/manager/RManager.h"
 #include "platform/anim/Juggler.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "simulation/Elect_Update.h"
 #include "simulation/ICircuitRoot.h"
 #include "support/EmptyResources.h"
-#include "platform/display/ClassName.h"
 
 namespace enginetest {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "physics/base/BaseSprite.h"
-#include "platform/io/XmlNode.h"
 #include "platform/display/ClassName.h"
+#include "platform/io/XmlNode.h"
 
 namespace platform::display {
 class Image;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "physics/base/BaseSprite.h"
-#include "platform/display/EventDispatcher.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/EventDispatcher.h"
 
 namespace platform::display {
 class Image;

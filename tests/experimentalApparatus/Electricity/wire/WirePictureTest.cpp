@@ -1,5 +1,5 @@
 // A picture of two wires between two apparatus, one of them with current dots, for the eye:
-// written to /tmp/wire_check.png.
+// written to <build>/test-pictures/wire_check.png.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 #include "WireTestKit.h"
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
-#include "platform/display/Quad.h"
 #include "platform/display/ClassName.h"
+#include "platform/display/Quad.h"
+#include "support/PicturePath.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(WirePictureTest, TwoWiresBetweenTwoApparatusOneWithCurrentDots) {
 
   const QImage full = stage->drawToImage(1.0);
   const QImage picture = full.copy(200, 300, 1300, 700);
-  ASSERT_TRUE(picture.save("/tmp/wire_check.png"));
+  ASSERT_TRUE(picture.save(testsupport::picturePath("wire_check.png")));
 
   // Something is drawn along both ropes, and nothing where no wire runs.
   const auto drawnAt = [&](const ElecWire& wire, int i) {
