@@ -2,9 +2,9 @@
 // drags of apparatus, wire heads and terminals, taps and swipes anywhere, two fingers at once,
 // and the clock run forward. It looks for crashes, sanitizer reports and uncaught errors.
 //
-// LAB_SOAK_SEED replays one run; LAB_SOAK_ACTIONS sets its length (default 400). The seed is
-// printed first, and a failure names the action it happened in; so does a crash, from the
-// abort handler below, because a sanitizer report ends in abort().
+// LAB_SOAK_SEED replays one run; LAB_SOAK_ACTIONS sets its length (default 3000, about a minute
+// under the sanitizers). The seed is printed first, and a failure names the action it happened
+// in; so does a crash, from the abort handler below, because a sanitizer report ends in abort().
 
 #include <QLineF>
 #include <QRandomGenerator>
@@ -39,7 +39,7 @@
 #include "platform/controls/ToggleButton.h"
 #include "platform/display/Stage.h"
 #include "support/ExpectUncaughtError.h"
-#include "support/WaitUntil.h"
+#include "e2e/LabEndToEnd.h"
 
 namespace {
 
@@ -57,51 +57,8 @@ extern "C" void reportActionOnAbort(int signal) {
   std::raise(signal);
 }
 
-class RandomTouchSoakTest : public startuptest::StartUpTest {
+class RandomTouchSoakTest : public e2e::LabEndToEndTest {
  protected:
-  void SetUp() override {
-    startuptest::StartUpTest::SetUp();
-    clock_ = std::make_shared<platform::anim::ManualClock>(100000);
-    platform::anim::Clock::setCurrent(clock_);
-    stage_ = std::make_shared<platform::display::Stage>(2048, 1536);
-    entry_ = std::make_shared<physics::PhysicsMain>();
-    stage_->addChild(entry_);
-    frames(1);
-    const auto root = entry_->sceneMain();
-    ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-      frames(1);
-      return root->isInitialized();
-    })) << "the atlases never finished loading";
-    wait(1.0);
-    const auto mediator = physics::PhysicsFacade::getInstance()
-                              .retrieveMediatorAs<physics::mediator::SceneMainMediator>(
-                                  physics::mediator::SceneMainMediator::NAME);
-    ASSERT_NE(mediator, nullptr);
-    bench_ = std::dynamic_pointer_cast<physics::view::BodyView>(
-        mediator->screenNavigator->activeScreen());
-    ASSERT_NE(bench_, nullptr);
-    ASSERT_NE(bench_->equipmentToolView, nullptr);
-  }
-  void TearDown() override {
-    bench_.reset();
-    entry_.reset();
-    stage_.reset();
-    startuptest::StartUpTest::TearDown();
-    platform::anim::Clock::setCurrent(nullptr);
-  }
-
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) stage_->advanceFrame(1.0 / 60);
-  }
-  void wait(double seconds) {
-    const int n = std::max(1, int(seconds * 60 + 0.5));
-    for (int i = 0; i < n; ++i) {
-      clock_->advance(qint64(1000.0 / 60));
-      stage_->advanceFrame(1.0 / 60);
-    }
-  }
-
   // Random numbers from the run's seed only.
   double uniform(double low, double high) { return low + random_.generateDouble() * (high - low); }
   int below(int n) { return n <= 0 ? 0 : int(random_.bounded(quint32(n))); }
@@ -319,10 +276,6 @@ class RandomTouchSoakTest : public startuptest::StartUpTest {
     gCurrentAction[n] = '\0';
   }
 
-  std::shared_ptr<platform::anim::ManualClock> clock_;
-  std::shared_ptr<platform::display::Stage> stage_;
-  std::shared_ptr<physics::PhysicsMain> entry_;
-  std::shared_ptr<physics::view::BodyView> bench_;
   QRandomGenerator random_;
   quint32 seed_ = 0;
   int index_ = 0;
@@ -336,7 +289,7 @@ TEST_F(RandomTouchSoakTest, RandomTouchesNeverCrashOrRaise) {
   random_.seed(seed_);
   bool counted = false;
   int actions = qEnvironmentVariableIntValue("LAB_SOAK_ACTIONS", &counted);
-  if (!counted || actions <= 0) actions = 400;
+  if (!counted || actions <= 0) actions = 3000;
   std::cout << "soak: seed " << seed_ << ", " << actions
             << " actions (replay with LAB_SOAK_SEED=" << seed_ << ")" << std::endl;
 
