@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "e2e/LabEndToEnd.h"
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 #include "experimentalApparatus/_BindingPoster.h"
@@ -39,7 +40,7 @@
 #include "platform/controls/ToggleButton.h"
 #include "platform/display/Stage.h"
 #include "support/ExpectUncaughtError.h"
-#include "e2e/LabEndToEnd.h"
+#include "support/PicturePath.h"
 
 namespace {
 
@@ -345,6 +346,8 @@ TEST_F(RandomTouchSoakTest, RandomTouchesNeverCrashOrRaise) {
   std::signal(SIGSEGV, SIG_DFL);
   // The run did reach the bench: something was placed from the toolbox.
   EXPECT_GT(placed, 0) << "seed " << seed_;
+  // The bench as the run left it, for a look.
+  EXPECT_TRUE(stage_->drawToImage(0.5).save(testsupport::picturePath("soak_end.png")));
 }
 
 }  // namespace
