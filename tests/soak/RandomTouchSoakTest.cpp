@@ -2,7 +2,7 @@
 // drags of apparatus, wire heads and terminals, taps and swipes anywhere, two fingers at once,
 // and the clock run forward. It looks for crashes, sanitizer reports and uncaught errors.
 //
-// LAB_SOAK_SEED replays one run; LAB_SOAK_ACTIONS sets its length (default 3000, about a minute
+// LAB_SOAK_SEED replays one run (LAB_SOAK_VERBOSE lists its actions); LAB_SOAK_ACTIONS sets its length (default 3000, about a minute
 // under the sanitizers). The seed is printed first, and a failure names the action it happened
 // in; so does a crash, from the abort handler below, because a sanitizer report ends in abort().
 
@@ -38,6 +38,7 @@
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/controls/TabBar.h"
 #include "platform/controls/ToggleButton.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "support/ExpectUncaughtError.h"
 #include "support/PicturePath.h"
@@ -119,7 +120,26 @@ class RandomTouchSoakTest : public e2e::LabEndToEndTest {
     std::function<QString()> describeAndRun;
   };
 
+  // Taps the hide tab at the toolbox's left edge: hides a shown toolbox, shows a hidden one.
+  QString tapHideTab() {
+    const auto& area = bench_->equipmentToolView->hideButtonClickArea;
+    if (!area || !area->stage()) return QStringLiteral("no hide tab");
+    const QRectF box = area->getBounds(stage_.get());
+    const QPointF p(uniform(box.left(), box.right()), uniform(box.top(), box.bottom()));
+    begin(QStringLiteral("tap the toolbox's hide tab at ") + text(p));
+    tap(p);
+    wait(0.5);
+    return {};
+  }
+  // A pupil whose toolbox is away brings it back first.
+  void showToolbox() {
+    const auto& tools = bench_->equipmentToolView;
+    if (tools->localToGlobal({100, 0}).x() < stage_->stageWidth()) return;
+    tapHideTab();
+  }
+
   QString tapTab() {
+    showToolbox();
     const auto& tabs = bench_->equipmentToolView->tabBar;
     if (!tabs || tabs->tabs().empty()) return QStringLiteral("no tabs");
     const auto& tab = tabs->tabs()[below(int(tabs->tabs().size()))];
@@ -130,6 +150,7 @@ class RandomTouchSoakTest : public e2e::LabEndToEndTest {
     return {};
   }
   QString dragTile() {
+    showToolbox();
     std::vector<std::shared_ptr<physics::view::equipment_tool::EquipmentIcon>> shown;
     for (const auto& grid : bench_->equipmentToolView->navigations()) {
       if (!grid) continue;
@@ -155,6 +176,7 @@ class RandomTouchSoakTest : public e2e::LabEndToEndTest {
     return {};
   }
   QString tapTile() {
+    showToolbox();
     const auto grids = bench_->equipmentToolView->navigations();
     if (grids.empty()) return QStringLiteral("no grids");
     const QPointF p = bench_->equipmentToolView->localToGlobal(
@@ -303,6 +325,7 @@ TEST_F(RandomTouchSoakTest, RandomTouchesNeverCrashOrRaise) {
       {"tab", 3, [&] { return tapTab(); }},
       {"tile", 6, [&] { return dragTile(); }},
       {"toolbox tap", 2, [&] { return tapTile(); }},
+      {"hide tab", 1, [&] { return tapHideTab(); }},
       {"apparatus", 6, [&] { return dragApparatus(); }},
       {"wire head", 6, [&] { return dragWireHead(); }},
       {"terminal", 3, [&] { return dragTerminal(); }},
@@ -321,6 +344,7 @@ TEST_F(RandomTouchSoakTest, RandomTouchesNeverCrashOrRaise) {
       QRegularExpression(QStringLiteral("^bench: no apparatus can be made of ")), 0);
   int placed = 0;
   int idle = 0;  // actions that found nothing to act on
+  const bool verbose = qEnvironmentVariableIsSet("LAB_SOAK_VERBOSE");
   for (index_ = 0; index_ < actions; ++index_) {
     int pick = below(total);
     const Action* chosen = &table[0];
@@ -332,7 +356,9 @@ TEST_F(RandomTouchSoakTest, RandomTouchesNeverCrashOrRaise) {
       pick -= a.weight;
     }
     begin(QString::fromLatin1(chosen->name));
-    if (!chosen->describeAndRun().isEmpty()) ++idle;
+    const QString nothing = chosen->describeAndRun();
+    if (!nothing.isEmpty()) ++idle;
+    if (verbose) std::cout << current_.toStdString() << (nothing.isEmpty() ? "" : " - ") << nothing.toStdString() << std::endl;
     if (HasFailure()) {
       ADD_FAILURE() << "soak stopped at " << current_.toStdString();
       break;
