@@ -4,4 +4,4 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-build}; shift || true
 cmake -S "$here" -B "$here/$dir" -G Ninja -DCMAKE_BUILD_TYPE=${LAB_BUILD_TYPE:-RelWithDebInfo} "$@"
-cmake --build "$here/$dir" -j "$(nproc)"
+cmake --build "$here/$dir" -j "${LAB_JOBS:-$(nproc)}"

@@ -13,10 +13,15 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DLAB_FUZZ=ON -DLAB_BUILD_TESTS=ON -DLAB_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
 
-# Leaks count as failures here: a decoded graph that is not freed is a bug.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export QT_QPA_PLATFORM=offscreen
+# Leaks count as failures here: a decoded graph that is not freed is a bug. Reports name source
+# lines (the symboliser comes from scripts/setup.sh).
+LAB_ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:symbolize=1
+# shellcheck source=scripts/sanitizer-env.sh
+source "$here/scripts/sanitizer-env.sh"
+if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ]; then
+  echo "no llvm-symbolizer: run scripts/setup.sh" >&2
+  exit 1
+fi
 
 for target in "${targets[@]}"; do
   work="$build/fuzz-work/$target"

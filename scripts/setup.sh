@@ -8,7 +8,7 @@ PACKAGES=(
   libqt6svg6 libqt6opengl6-dev libgl-dev zlib1g-dev
   qt6-qpa-plugins
   libgtest-dev libgmock-dev googletest
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm-14
   fonts-wqy-microhei
   sox libsox-fmt-mp3
   xvfb xauth

@@ -5,4 +5,4 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
 "$here/scripts/build.sh" build -DLAB_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$here/build" --output-on-failure -j "${LAB_JOBS:-$(nproc)}"

@@ -14,6 +14,7 @@
 #include "experimentalApparatus/ApparatusRef.h"
 #include "experimentalApparatus/EABase.h"
 #include "experimentalApparatus/NumericalList.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class DisplayObject;
@@ -48,6 +49,7 @@ using SharedApparatusList = std::shared_ptr<ApparatusList>;
 // Members that the engine or the terminals look up by name and that only some classes have are
 // virtual here with a default that means "absent" (no-op, false, zero, none).
 class BASEElectricity : public EABase {
+  LAB_CLASS_NAME("experimentalApparatus", BASEElectricity)
  public:
   BASEElectricity();
   ~BASEElectricity() override;

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus {
 
 // The resistive part of a composite apparatus: the engine solves it in the composite's place
 // between two of the composite's terminal markers. Never on the display.
 class BaseElecResistance : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus", BaseElecResistance)
  public:
   // Called with the part and the value the engine gave it. Capture the composite weakly.
   using ValueFunc = std::function<void(BaseElecResistance& part, double value)>;

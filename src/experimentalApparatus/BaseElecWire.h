@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus {
 
@@ -14,6 +15,7 @@ class DynamicSprite;
 // whose terminals (owned by the link, named "bposter0" and "bposter1") stand in neither bPsArr
 // nor owenBindingers. Never on the display.
 class BaseElecWire : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus", BaseElecWire)
  public:
   BaseElecWire();
   ~BaseElecWire() override;

@@ -10,6 +10,7 @@
 
 #include "physics/base/BaseSprite.h"
 #include "physics/interfaces/IEABase.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class DisplayObject;
@@ -24,6 +25,7 @@ namespace experimentalApparatus {
 // up on it. A member the bench probes is virtual here with a default that means "absent"; an
 // apparatus overrides what it has.
 class EABase : public physics::base::BaseSprite, public physics::interfaces::IEABase {
+  LAB_CLASS_NAME("experimentalApparatus", EABase)
  public:
   EABase();
   ~EABase() override;

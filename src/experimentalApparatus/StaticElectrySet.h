@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 #include <memory>
 
 #include "physics/view/property/MinPropertySet.h"
@@ -14,6 +16,7 @@ namespace experimentalApparatus {
 // The small panel of charged bodies: delete, and "电荷归零", which takes the body's charge to
 // zero, asks for a pass and closes the panel.
 class StaticElectrySet : public physics::view::property::MinPropertySet {
+  LAB_CLASS_NAME("experimentalApparatus", StaticElectrySet)
  public:
   StaticElectrySet();
   ~StaticElectrySet() override;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
@@ -27,6 +28,7 @@ class SceneMain;
 // until it fades out, and apparatus still find the root as the stage's first child. Once the
 // splash is gone the entry object stays as an empty container that takes no touches.
 class PhysicsMain : public platform::display::Sprite {
+  LAB_CLASS_NAME("physics", PhysicsMain)
  public:
   inline static const QString LOAD_TEXT_PREFIX = QStringLiteral("loading:");
   // Shown (hidden) until the first layout and until the first progress report.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/LayerCache.h"
 #include "simulation/ICircuitRoot.h"
 #include "simulation/IElectricFieldRoot.h"
@@ -35,6 +36,7 @@ namespace physics {
 class SceneMain : public base::BaseSprite,
                   public simulation::ICircuitRoot,
                   public simulation::IElectricFieldRoot {
+  LAB_CLASS_NAME("physics", SceneMain)
  public:
   // A root whose init runs on the resource manager's "loadComplete".
   static std::shared_ptr<SceneMain> create();

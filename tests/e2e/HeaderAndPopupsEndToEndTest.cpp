@@ -33,6 +33,7 @@
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "support/ExpectUncaughtError.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -119,7 +120,10 @@ TEST_F(HeaderAndPopupsEndToEndTest, HeaderPromptAlertAndPopups) {
   picture(QStringLiteral("start"));
 
   // The blue wire's tile: this edition has no such apparatus, and a timed prompt says so.
-  tap(tile(3));
+  {
+    testsupport::ExpectUncaughtError refused;  // the bench reports the class it cannot make
+    tap(tile(3));
+  }
   const auto prompt = AlertViewCommand::promptsAlertView();
   ASSERT_EQ(AlertViewCommand::alertViewAbstract(), prompt);
   EXPECT_EQ(prompt->bodyTextField()->text(), physics::Locale::getInstance().getProperty(

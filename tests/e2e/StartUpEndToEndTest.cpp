@@ -13,6 +13,7 @@
 #include "physics/view/UnderLevelContainer.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Stage.h"
+#include "support/PicturePath.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(StartUpEndToEndTest, TheApplicationStartsAndBuildsItsLayers) {
   const auto root = entry->sceneMain();
   ASSERT_NE(root, nullptr);
   EXPECT_FALSE(root->isInitialized());
-  ASSERT_TRUE(stage->drawToImage(0.5).save(QStringLiteral("/tmp/startup_splash.png")));
+  ASSERT_TRUE(stage->drawToImage(0.5).save(testsupport::picturePath("startup_splash.png")));
 
   ASSERT_TRUE(testsupport::waitUntil([&] {
     stage->advanceFrame(1.0 / 60);
@@ -68,7 +69,7 @@ TEST_F(StartUpEndToEndTest, TheApplicationStartsAndBuildsItsLayers) {
   EXPECT_EQ(entry->numChildren(), 0);
   ASSERT_EQ(stage->numChildren(), 2);
   EXPECT_EQ(stage->getChildAt(0), root);
-  ASSERT_TRUE(stage->drawToImage(0.5).save(QStringLiteral("/tmp/startup_lab.png")));
+  ASSERT_TRUE(stage->drawToImage(0.5).save(testsupport::picturePath("startup_lab.png")));
 
   // The header spans the top; the tiled background shows below it.
   const QImage lab = stage->drawToImage(0.25);

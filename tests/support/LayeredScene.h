@@ -39,6 +39,7 @@
 #include "platform/io/AppPaths.h"
 #include "platform/io/AppSettings.h"
 #include "platform/mvc/Facade.h"
+#include "support/PicturePath.h"
 
 namespace testsupport {
 
@@ -133,9 +134,7 @@ class LayeredSceneTest : public ::testing::Test {
 
   // Writes the stage picture under the build folder; answers where.
   QString savePicture(const QString& name, double scale = 0.5) {
-    const QString dir = QStringLiteral(LAB_APP_DIR) + QStringLiteral("/test-pictures");
-    QDir().mkpath(dir);
-    const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QString file = testsupport::picturePath(name + QStringLiteral(".png"));
     EXPECT_TRUE(stage->drawToImage(scale).save(file)) << file.toStdString();
     return file;
   }

@@ -27,12 +27,18 @@ TEST(ProgressUtil, EachOutputChunkArrivesAsItsOwnText) {
   QStringList out;
   QStringList err;
   bool finished = false;
-  // The pause keeps the two chunks apart.
+  // The program prints its second chunk only after the test has seen the first.
+  QTemporaryDir dir;
+  const QString flag = dir.path() + "/go";
   auto process = ProgressUtil::exec(
-      "/bin/sh", {"-c", "printf 'one'; sleep 0.3; printf '二'; printf 'oops' >&2"},
+      "/bin/sh",
+      {"-c", "printf 'one'; while [ ! -e \"$0\" ]; do sleep 0.01; done; printf '二'; printf 'oops' >&2",
+       flag},
       [&] { finished = true; }, [&](const QString& text) { out << text; },
       [&](const QString& text) { err << text; });
   ASSERT_TRUE(process);
+  ASSERT_TRUE(testsupport::waitUntil([&] { return !out.isEmpty(); }));
+  QFile(flag).open(QIODevice::WriteOnly);
   ASSERT_TRUE(testsupport::waitUntil([&] { return finished; }));
   EXPECT_EQ(out, (QStringList{"one", "二"}));
   EXPECT_EQ(err.join(QString()), "oops");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 #include <memory>
 
 #include "experimentalApparatus/ElecMagnetTool/StaticElectriBC.h"
@@ -14,6 +16,7 @@ namespace experimentalApparatus::ElecMagnetTool {
 // A pith ball on a thread. Its origin is the suspension point at the thread's top. Hung on a
 // stand's hook, a charged ball swings in the horizontal field at its bob, up to 20 degrees.
 class Ball : public StaticElectriBC, public physics::interfaces::ICustomPropertySet {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", Ball)
  public:
   static constexpr double MAX_ANGLE = 20.0;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 #include <QString>
 #include <memory>
 
@@ -16,6 +18,7 @@ namespace experimentalApparatus::ElecMagnetTool {
 // gives each half the value halved and floored to one decimal, within -100 ... 100 on both
 // sides. At the end of each pass the right half takes the left half's charge.
 class ChargedRod : public StaticElectriBC, public physics::interfaces::ICustomPropertySet {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", ChargedRod)
  public:
   ~ChargedRod() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 #include <memory>
 
 #include "experimentalApparatus/ElecMagnetTool/ElectriScopeTool.h"
@@ -12,6 +14,7 @@ namespace experimentalApparatus::ElecMagnetTool {
 // the inducing charge, the farther one the like sign; parted, each keeps what it last showed.
 class ConductorWithInsulatingPillarAndMetalFoil : public StaticElectriBC,
                                                   public physics::interfaces::ICustomPropertySet {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", ConductorWithInsulatingPillarAndMetalFoil)
  public:
   ConductorWithInsulatingPillarAndMetalFoil();
   ~ConductorWithInsulatingPillarAndMetalFoil() override;

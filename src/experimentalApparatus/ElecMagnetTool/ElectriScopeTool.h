@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -17,6 +19,7 @@ namespace experimentalApparatus::ElecMagnetTool {
 // shows. Its pillar strip drags the whole pair; its slide strip moves the conductor sideways
 // within its range.
 class ElectriScopeTool : public StaticElectriBC, public physics::interfaces::ICustomPropertySet {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", ElectriScopeTool)
  public:
   ~ElectriScopeTool() override;
 
@@ -60,11 +63,13 @@ class ElectriScopeTool : public StaticElectriBC, public physics::interfaces::ICu
 };
 
 class ConductorLeft : public ElectriScopeTool {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", ConductorLeft)
  public:
   ConductorLeft();
 };
 
 class ConductorRight : public ElectriScopeTool {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", ConductorRight)
  public:
   ConductorRight();
 };

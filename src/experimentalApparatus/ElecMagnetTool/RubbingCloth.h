@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 #include <QString>
 #include <memory>
 
@@ -15,6 +17,7 @@ namespace experimentalApparatus::ElecMagnetTool {
 // holds its picture its G_R is the cloth's rubbing mode, and every move of the held cloth runs
 // the rule pass, which charges a rod of the matching kind inside the cloth's window.
 class RubbingCloth : public StaticElectriBC {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", RubbingCloth)
  public:
   ~RubbingCloth() override;
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 #include "experimentalApparatus/ElecMagnetTool/RubbingCloth.h"
 
 namespace experimentalApparatus::ElecMagnetTool {
 
 // A silk cloth: held and moved against a glass rod, it makes the rod positive.
 class SilkHandKerchief : public RubbingCloth {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", SilkHandKerchief)
  public:
   SilkHandKerchief();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -41,6 +43,7 @@ using ElecVFunc = std::function<QPointF(const QPointF&, const QStringList&)>;
 // value a hair below a tenth, as floating-point sums give, counts as that tenth), so sharing
 // and halving never lose a tenth to rounding.
 class StaticElectriBC : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", StaticElectriBC)
  public:
   StaticElectriBC();
   ~StaticElectriBC() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 #include <memory>
 
 #include "experimentalApparatus/ElecMagnetTool/StaticElectriBC.h"
@@ -14,6 +16,7 @@ namespace experimentalApparatus::ElecMagnetTool {
 // The stand with three hooks for pith balls. A tool of the electric pass: moving it runs its
 // rule pass, which keeps the balls near their hooks on them.
 class Stent : public StaticElectriBC {
+  LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", Stent)
  public:
   Stent();
   ~Stent() override;

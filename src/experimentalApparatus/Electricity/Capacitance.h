@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus::Electricity {
 
@@ -10,6 +11,7 @@ namespace experimentalApparatus::Electricity {
 // charge protocol it keeps (`Vu`, `has_set_Vu`). The ramp (`startCharge`, `stopCharge`)
 // comes with the capacitor itself.
 class Capacitance : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", Capacitance)
  public:
   Capacitance();
   ~Capacitance() override;

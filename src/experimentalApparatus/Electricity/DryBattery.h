@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::base {
 class KvLabel;
@@ -19,6 +20,7 @@ namespace experimentalApparatus::Electricity {
 // it has no options, never burns out and shows nothing of the solution. It defines no bindWire,
 // so a wire head bound to it hides and the cell's own terminal picture shows.
 class DryBattery : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", DryBattery)
  public:
   DryBattery();
   ~DryBattery() override;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::base {
 class KvLabel;
@@ -28,6 +29,7 @@ namespace experimentalApparatus::Electricity {
 // over_power times the rating; a burnt lamp drops out of the circuit and shows the burnt-out
 // hint until it is repaired.
 class ElecLampAndHolder : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", ElecLampAndHolder)
  public:
   ElecLampAndHolder();
   ~ElecLampAndHolder() override;

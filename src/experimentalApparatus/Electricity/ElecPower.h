@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class Image;
@@ -13,6 +14,7 @@ namespace experimentalApparatus::Electricity {
 // The fixed 3 V source. It is not in the toolbox: a demonstrator board makes it by name and
 // joins a wire head to each of its terminals itself (linkWire), so both are public.
 class ElecPower : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", ElecPower)
  public:
   ElecPower();
   ~ElecPower() override;

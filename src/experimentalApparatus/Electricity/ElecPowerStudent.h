@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus {
 class BaseElecResistance;
@@ -15,6 +16,7 @@ namespace experimentalApparatus::Electricity {
 // `power_mode`. The knob, the button, the display, the terminal groups and the alternating
 // tick (`start_jp`, `stop_jp`) come with the supply itself.
 class ElecPowerStudent : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", ElecPowerStudent)
  public:
   ElecPowerStudent();
   ~ElecPowerStudent() override;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::base {
 class KvLabel;
@@ -20,6 +21,7 @@ namespace experimentalApparatus::Electricity {
 // A fixed resistor with six values: one branch of `Resistance` from bposter0 to bposter1. It
 // never burns out and defines no bindWire, so a wire head bound to it hides.
 class ElecResistance : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", ElecResistance)
  public:
   ElecResistance();
   ~ElecResistance() override;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::anim {
 class Tween;
@@ -24,6 +25,7 @@ namespace experimentalApparatus::Electricity {
 // blade stands above SHUT_ANGLE. Open, the engine leaves it out (isBreak); shut, it is a branch
 // of 0.000001 ohms. It starts open.
 class ElecSinglePloeSingleThrowSwitch : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", ElecSinglePloeSingleThrowSwitch)
  public:
   static constexpr double OPEN_ANGLE = -0.5235987755982988;  // -30° in radians
   static constexpr double SHUT_ANGLE = -0.15;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::base {
 class KvLabel;
@@ -26,6 +27,7 @@ namespace experimentalApparatus::Electricity {
 // wired terminal to the wiper, with the resistances of link_resistanceArr for the present
 // maximum `res` and slider place `per`.
 class ElecSlideRheostat : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", ElecSlideRheostat)
  public:
   // The slider's travel when the coil strip has no picture.
   static constexpr double DEFAULT_TRAVEL = 308.0;

@@ -11,6 +11,7 @@
 
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/IElecWire.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace platform::anim {
@@ -38,6 +39,7 @@ namespace experimentalApparatus::Electricity {
 // The bench never moves a wire as a whole: only the heads move, in the wire's coordinates.
 class ElecWire : public experimentalApparatus::BASEElectricity,
                  public experimentalApparatus::IElecWire {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", ElecWire)
  public:
   // Head frames that apparatus pick in bindWire. Frame 0 is the free look of h2_mc, frame 1
   // that of h1_mc.

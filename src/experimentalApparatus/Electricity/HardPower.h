@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus {
 class IBenchView;
@@ -25,6 +26,7 @@ namespace experimentalApparatus::Electricity {
 // lets its wires go, "1" and "2" show it unlocked in that state. Locked, the engine skips it and
 // no wire head snaps to it.
 class HardPower : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", HardPower)
  public:
   // The bench the source goes to; by default the bench mediator's view.
   using BenchFinder = std::function<std::shared_ptr<IBenchView>()>;

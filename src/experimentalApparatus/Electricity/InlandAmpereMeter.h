@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus {
 class BaseElecResistance;
@@ -20,6 +21,7 @@ namespace experimentalApparatus::Electricity {
 // an inner link from bposter1 to bposterX1. The needle, the reading and the burn-out come with
 // the meter itself (caculateBranchOver).
 class InlandAmpereMeter : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", InlandAmpereMeter)
  public:
   InlandAmpereMeter();
   ~InlandAmpereMeter() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus::Electricity {
 
@@ -8,6 +9,7 @@ namespace experimentalApparatus::Electricity {
 // `mode` (0 voltage, 1 current, 2 resistance). The dial, the face and the readings come with
 // the meter itself.
 class UniversalMetre : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", UniversalMetre)
  public:
   UniversalMetre();
   ~UniversalMetre() override;

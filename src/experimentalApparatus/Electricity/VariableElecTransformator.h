@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus {
 class BaseElecResistance;
@@ -21,6 +22,7 @@ namespace experimentalApparatus::Electricity {
 // tapped at bposter4 to bposter6) joined by three inner links. Deriving the secondary EMF in
 // caculateOver comes with the transformer itself.
 class VariableElecTransformator : public BASEElectricity {
+  LAB_CLASS_NAME("experimentalApparatus.Electricity", VariableElecTransformator)
  public:
   VariableElecTransformator();
   ~VariableElecTransformator() override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "experimentalApparatus/utils/DynamicFields.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/MovieClip.h"
 
 namespace experimentalApparatus::utils {
@@ -12,6 +13,7 @@ namespace experimentalApparatus::utils {
 // An open frame clip whose frame is chosen by code (setCurrentFrame); nothing plays it. The wire
 // heads are such clips.
 class DynamicFrameClip : public platform::display::MovieClip, public DynamicFields {
+  LAB_CLASS_NAME("experimentalApparatus.utils", DynamicFrameClip)
  public:
   explicit DynamicFrameClip(std::vector<std::shared_ptr<platform::display::Texture>> textures,
                             double fps = 12.0);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "experimentalApparatus/utils/DynamicFields.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 
 namespace experimentalApparatus::utils {
@@ -12,6 +13,7 @@ namespace experimentalApparatus::utils {
 // With reveal on (a debugging run), one second after it is made its opacity goes to 1 so that
 // markers and hit areas, which are otherwise transparent, show.
 class DynamicSprite : public platform::display::Sprite, public DynamicFields {
+  LAB_CLASS_NAME("experimentalApparatus.utils", DynamicSprite)
  public:
   DynamicSprite();
 

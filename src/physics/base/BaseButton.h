@@ -4,6 +4,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/TextFormat.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::base {
 
@@ -11,6 +12,7 @@ namespace physics::base {
 // textFormat object (Verdana 25, white). Callers change the format's size and colour right
 // after creating the button, before it is first shown.
 class BaseButton : public platform::controls::Button {
+  LAB_CLASS_NAME("physics.base", BaseButton)
  public:
   BaseButton();
 

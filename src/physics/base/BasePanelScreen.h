@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/controls/PanelScreen.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::base {
 
@@ -12,6 +13,7 @@ namespace physics::base {
 // animated over 0.5 s, and a thumb skinned with textureAtlas1
 // "vertical-scroll-bar-thumb-skin".
 class BasePanelScreen : public platform::controls::PanelScreen {
+  LAB_CLASS_NAME("physics.base", BasePanelScreen)
  public:
   inline static const QString THUMB_SKIN = QStringLiteral("vertical-scroll-bar-thumb-skin");
 

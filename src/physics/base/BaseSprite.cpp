@@ -1,12 +1,5 @@
 #include "physics/base/BaseSprite.h"
 
-#include <cxxabi.h>
-
-#include <QHash>
-#include <cstdlib>
-#include <typeindex>
-#include <typeinfo>
-
 #include "physics/AppStr.h"
 #include "physics/Locale.h"
 #include "physics/manager/RManager.h"
@@ -21,54 +14,8 @@ namespace physics::base {
 
 using manager::RManager;
 
-namespace {
-
-QString demangle(const std::type_info& type) {
-  // One thread; the cache only saves the demangler's allocation on every class test.
-  static QHash<std::type_index, QString> cache;
-  const auto found = cache.constFind(std::type_index(type));
-  if (found != cache.constEnd()) return *found;
-  int status = 0;
-  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  QString name = QString::fromLatin1(status == 0 && readable ? readable : type.name());
-  std::free(readable);
-  cache.insert(std::type_index(type), name);
-  return name;
-}
-
-}  // namespace
-
 BaseSprite::BaseSprite() = default;
 BaseSprite::~BaseSprite() = default;
-
-QString BaseSprite::cppTypeName() const {
-  return demangle(typeid(*this));
-}
-
-QString BaseSprite::className() const {
-  return classFromCppName(cppTypeName());
-}
-
-QString BaseSprite::qualifiedClassName() const {
-  return qualifiedFromCppName(cppTypeName());
-}
-
-QString BaseSprite::classText() const {
-  return QStringLiteral("[object ") + className() + QLatin1Char(']');
-}
-
-QString BaseSprite::classFromCppName(const QString& cppName) {
-  const qsizetype cut = cppName.lastIndexOf(QLatin1String("::"));
-  return cut < 0 ? cppName : cppName.mid(cut + 2);
-}
-
-QString BaseSprite::qualifiedFromCppName(const QString& cppName) {
-  const qsizetype cut = cppName.lastIndexOf(QLatin1String("::"));
-  if (cut < 0) return cppName;
-  QString package = cppName.left(cut);
-  package.replace(QLatin1String("::"), QLatin1String("."));
-  return package + QLatin1String("::") + cppName.mid(cut + 2);
-}
 
 bool BaseSprite::addBitmapFont(const QString& name,
                                std::shared_ptr<platform::display::BitmapFont> font) {

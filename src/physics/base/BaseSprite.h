@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 
 namespace platform::display {
@@ -20,21 +21,13 @@ class KVSound;
 namespace physics::base {
 
 // The base of the application's display classes: a plain container with shortcuts to the
-// resource manager, the language texts and the bench's delete request, and the class name that
-// class tests by display text compare.
+// resource manager and the language texts and the bench's delete request. Each subclass declares
+// its qualified class name once (LAB_CLASS_NAME).
 class BaseSprite : public platform::display::Sprite {
+  LAB_CLASS_NAME("physics.base", BaseSprite)
  public:
   BaseSprite();
   ~BaseSprite() override;
-
-  // The unqualified name of the object's exact class ("ElecWire"), taken from its C++ type, so
-  // a subclass never shares it (ElecWireRed is no ElecWire) and no class has to declare it.
-  QString className() const;
-  // The qualified name that records carry: the namespaces joined with ".", then "::" and the
-  // class name ("experimentalApparatus.Electricity::ElecWire").
-  QString qualifiedClassName() const;
-  // The display text of the object, "[object " + className() + "]".
-  QString classText() const;
 
   // Resource shortcuts; each answers what the resource manager answers.
   bool addBitmapFont(const QString& name, std::shared_ptr<platform::display::BitmapFont> font);
@@ -60,14 +53,6 @@ class BaseSprite : public platform::display::Sprite {
   // "DEL_ONE_EQUIPMENT" without type, the parent travelling as the notification's object
   // (a std::shared_ptr<platform::display::DisplayObject>). Nothing is sent without a parent.
   void removeAndDispose();
-
-  // "experimentalApparatus::Electricity::ElecWire" ->
-  // "experimentalApparatus.Electricity::ElecWire".
-  static QString qualifiedFromCppName(const QString& cppName);
-  // The unqualified part of a C++ type name.
-  static QString classFromCppName(const QString& cppName);
-  // The readable C++ name of the object's dynamic type.
-  QString cppTypeName() const;
 };
 
 }  // namespace physics::base

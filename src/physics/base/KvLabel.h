@@ -7,6 +7,7 @@
 
 #include "platform/controls/Label.h"
 #include "platform/controls/TextFormat.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class BitmapFont;
@@ -21,6 +22,7 @@ namespace physics::base {
 // It is an open record too: callers attach further named values at run time (the option
 // stepper keeps "inArrayIndex" and "o" on its labels), and `data` carries any payload.
 class KvLabel : public platform::controls::Label {
+  LAB_CLASS_NAME("physics.base", KvLabel)
  public:
   explicit KvLabel(std::shared_ptr<platform::display::BitmapFont> bitmapFont = nullptr);
 

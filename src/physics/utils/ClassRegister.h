@@ -53,15 +53,36 @@ class ClassRegister {
   bool registerToolboxTabCommand(const QString& name, ToolboxTabCommandFactory factory);
   bool registerMagCore(const QString& name, MagCoreAccessor accessor);
 
+  // Under the name the class declares (LAB_CLASS_NAME), so records and the registry agree.
+  template <class T>
+  bool registerApparatus() {
+    static_assert(std::is_base_of_v<experimentalApparatus::EABase, T>);
+    static_assert(declaresOwnName<T>(), "the class needs its own LAB_CLASS_NAME");
+    return registerApparatus(T::staticQualifiedClassName(), [] { return std::make_shared<T>(); });
+  }
   template <class T>
   bool registerApparatus(const QString& name) {
     static_assert(std::is_base_of_v<experimentalApparatus::EABase, T>);
+    static_assert(declaresOwnName<T>(), "the class needs its own LAB_CLASS_NAME");
     return registerApparatus(name, [] { return std::make_shared<T>(); });
+  }
+  template <class T>
+  bool registerPropertyPanel() {
+    static_assert(std::is_base_of_v<platform::display::DisplayObject, T>);
+    static_assert(declaresOwnName<T>(), "the class needs its own LAB_CLASS_NAME");
+    return registerPropertyPanel(T::staticQualifiedClassName(),
+                                 [] { return std::make_shared<T>(); });
   }
   template <class T>
   bool registerPropertyPanel(const QString& name) {
     static_assert(std::is_base_of_v<platform::display::DisplayObject, T>);
+    static_assert(declaresOwnName<T>(), "the class needs its own LAB_CLASS_NAME");
     return registerPropertyPanel(name, [] { return std::make_shared<T>(); });
+  }
+  // True when T itself, not only a base, declares its qualified name.
+  template <class T>
+  static constexpr bool declaresOwnName() {
+    return std::is_same_v<decltype(&T::qualifiedClassName), QString (T::*)() const>;
   }
   template <class T>
   bool registerToolboxTabCommand(const QString& name) {

@@ -23,13 +23,6 @@
 
 namespace physics::utils {
 
-namespace {
-
-const QString kElectricity = QStringLiteral("experimentalApparatus.Electricity::");
-const QString kElecMagnet = QStringLiteral("experimentalApparatus.ElecMagnetTool::");
-
-}  // namespace
-
 ClassRegisterManager::ClassRegisterManager() {
   ClassRegister::instance();
 }
@@ -39,28 +32,24 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   // Apparatus, by the names toolbox entries and stored records carry. The capacitor, the
   // meters, the student supply and the transformer are known to the circuit engine but have no
   // picture or behaviour of their own yet, so nothing places them until they do.
-  registry.registerApparatus<elec::DryBattery>(kElectricity + QStringLiteral("DryBattery"));
-  registry.registerApparatus<elec::ElecLampAndHolder>(kElectricity +
-                                                      QStringLiteral("ElecLampAndHolder"));
-  registry.registerApparatus<elec::ElecPower>(kElectricity + QStringLiteral("ElecPower"));
-  registry.registerApparatus<elec::ElecResistance>(kElectricity + QStringLiteral("ElecResistance"));
-  registry.registerApparatus<elec::ElecSinglePloeSingleThrowSwitch>(
-      kElectricity + QStringLiteral("ElecSinglePloeSingleThrowSwitch"));
-  registry.registerApparatus<elec::ElecSlideRheostat>(kElectricity +
-                                                      QStringLiteral("ElecSlideRheostat"));
-  registry.registerApparatus<elec::ElecWire>(kElectricity + QStringLiteral("ElecWire"));
-  registry.registerApparatus<elec::ElecWireRed>(kElectricity + QStringLiteral("ElecWireRed"));
+  // Each under the name it declares (LAB_CLASS_NAME); the registry refuses a class without one.
+  registry.registerApparatus<elec::DryBattery>();
+  registry.registerApparatus<elec::ElecLampAndHolder>();
+  registry.registerApparatus<elec::ElecPower>();
+  registry.registerApparatus<elec::ElecResistance>();
+  registry.registerApparatus<elec::ElecSinglePloeSingleThrowSwitch>();
+  registry.registerApparatus<elec::ElecSlideRheostat>();
+  registry.registerApparatus<elec::ElecWire>();
+  registry.registerApparatus<elec::ElecWireRed>();
 
   namespace em = experimentalApparatus::ElecMagnetTool;
-  registry.registerApparatus<em::Ball>(kElecMagnet + QStringLiteral("Ball"));
-  registry.registerApparatus<em::ConductorWithInsulatingPillarAndMetalFoil>(
-      kElecMagnet + QStringLiteral("ConductorWithInsulatingPillarAndMetalFoil"));
-  registry.registerApparatus<em::Fur>(kElecMagnet + QStringLiteral("Fur"));
-  registry.registerApparatus<em::GlassRob>(kElecMagnet + QStringLiteral("GlassRob"));
-  registry.registerApparatus<em::RubberRod>(kElecMagnet + QStringLiteral("RubberRod"));
-  registry.registerApparatus<em::SilkHandKerchief>(kElecMagnet +
-                                                   QStringLiteral("SilkHandKerchief"));
-  registry.registerApparatus<em::Stent>(kElecMagnet + QStringLiteral("Stent"));
+  registry.registerApparatus<em::Ball>();
+  registry.registerApparatus<em::ConductorWithInsulatingPillarAndMetalFoil>();
+  registry.registerApparatus<em::Fur>();
+  registry.registerApparatus<em::GlassRob>();
+  registry.registerApparatus<em::RubberRod>();
+  registry.registerApparatus<em::SilkHandKerchief>();
+  registry.registerApparatus<em::Stent>();
   // The panel the charged bodies name.
   registry.registerPropertyPanel<experimentalApparatus::StaticElectrySet>(
       em::StaticElectriBC::STATIC_ELECTRY_SET);

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <memory>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 
 namespace platform::display {
@@ -17,6 +18,7 @@ namespace physics::view {
 // watches every touch of the stage and reports a short touch that did not land inside it as a
 // blank-area tap ("clickBlankArea" through PhysicsBridge).
 class BaseEquipment : public platform::display::Sprite {
+  LAB_CLASS_NAME("physics.view", BaseEquipment)
  public:
   // A touch that ends closer than this to where it began counts as a tap.
   static constexpr double BLANK_TAP_DISTANCE = 10.0;

@@ -12,6 +12,7 @@
 
 #include "experimentalApparatus/IBenchView.h"
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 
 namespace experimentalApparatus {
 class EABase;
@@ -48,6 +49,7 @@ class SettingToolView;
 // A touch on an apparatus selects, raises and drags its shell; every touch that ends on the
 // apparatus container pushes an undo snapshot.
 class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchView {
+  LAB_CLASS_NAME("physics.view", BodyView)
  public:
   // A bench snapshot: one apparatus record per shell, bottom to top.
   using Snapshot = QVariantList;

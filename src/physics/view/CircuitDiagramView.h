@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace platform::anim {
@@ -25,6 +26,7 @@ namespace physics::view {
 // number, and a picker of numbered thumbnails that folds out to its right. It has no link to
 // the apparatus on the bench. Without its first large picture it stays an empty container.
 class CircuitDiagramView : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view", CircuitDiagramView)
  public:
   static constexpr double CELL_WIDTH = 180.0;
   static constexpr double CELL_HEIGHT = 110.0;

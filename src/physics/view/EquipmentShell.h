@@ -9,6 +9,7 @@
 #include "experimentalApparatus/NumericalList.h"
 #include "experimentalApparatus/utils/DynamicFields.h"
 #include "physics/interfaces/IEABase.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 
 namespace experimentalApparatus {
@@ -33,6 +34,7 @@ namespace physics::view {
 class EquipmentShell : public platform::display::Sprite,
                        public experimentalApparatus::utils::DynamicFields,
                        public interfaces::IEABase {
+  LAB_CLASS_NAME("physics.view", EquipmentShell)
  public:
   // A touch counts as a tap when it ends at most this far from where it began ...
   static constexpr double TAP_DISTANCE = 20.0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::anim {
 class Tween;
@@ -38,6 +39,7 @@ namespace physics::view {
 // holds one grid per tab, a nine-slice background and the hide tab that sticks out to the left.
 // The toolbox mediator sets hh (and headHeight) before init(); the bench places the view.
 class EquipmentToolView : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view", EquipmentToolView)
  public:
   static constexpr double WIDTH = 474.0;
   static constexpr double HEAD_HEIGHT = 120.0;

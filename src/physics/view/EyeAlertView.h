@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 class ListCollection;
@@ -21,6 +22,7 @@ class KVLabelToggleSwitch;
 // The display-option pop-up of the tool bar's eye button: one labelled switch per display
 // option. A switch sends its own notification when flipped; the pop-up sends nothing.
 class EyeAlertView : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view", EyeAlertView)
  public:
   static constexpr double WIDTH = 320.0;
   static constexpr double ROW = 80.0;

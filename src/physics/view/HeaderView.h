@@ -5,6 +5,7 @@
 
 #include "physics/base/BaseScale9Image.h"
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class Image;
@@ -29,6 +30,7 @@ namespace physics::view {
 // notifications; the header mediator drives its account state through changeState and
 // changeHeader.
 class HeaderView : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view", HeaderView)
  public:
   static constexpr double DIVIDER_X = 2048.0 - 474.0;
   // Gaps of the layout.

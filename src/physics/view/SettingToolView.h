@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace platform::anim {
@@ -38,6 +39,7 @@ class EyeAlertView;
 // command and the popup router carry them out. New and clear each ask for a second tap on a
 // confirmation button first, since both empty the bench and the undo history.
 class SettingToolView : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view", SettingToolView)
  public:
   static constexpr double STEP = 100.0;
   static constexpr double FOOT_GAP = 50.0;

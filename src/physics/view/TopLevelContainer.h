@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 
 namespace physics::view::popup_view {
@@ -15,6 +16,7 @@ namespace physics::view {
 // start-up advert stand here, above the bench and the header bar, in the order they were added
 // or raised.
 class TopLevelContainer : public platform::display::Sprite {
+  LAB_CLASS_NAME("physics.view", TopLevelContainer)
  public:
   TopLevelContainer();
 

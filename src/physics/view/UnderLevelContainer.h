@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 
 namespace physics::view {
@@ -8,6 +9,7 @@ namespace physics::view {
 // alerts switch its touchability off while they are shown; the bench and the toolbox listen to
 // its touch events. No behaviour of its own.
 class UnderLevelContainer : public platform::display::Sprite {
+  LAB_CLASS_NAME("physics.view", UnderLevelContainer)
  public:
   UnderLevelContainer();
 };

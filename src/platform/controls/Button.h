@@ -8,6 +8,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/ITextRenderer.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/TextField.h"
 
 namespace platform::display {
@@ -30,6 +31,7 @@ enum class IconPosition { Top, Right, Bottom, Left, Manual };
 // state changes. A disabled button shows its disabled look and ignores every touch. A touch that
 // another control claims (a scroller that starts dragging) releases the button untriggered.
 class Button : public Control {
+  LAB_CLASS_NAME("platform.controls", Button)
  public:
   static inline const QString STATE_CHANGE = QStringLiteral("stateChange");
   static constexpr int STATE_COUNT = 4;

@@ -9,6 +9,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/ILayout.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -17,6 +18,7 @@ namespace platform::controls {
 // enabled state and, when it is triggered, calls the item's callback and dispatches
 // "triggered" with the item's index as data.
 class ButtonGroup : public Control {
+  LAB_CLASS_NAME("platform.controls", ButtonGroup)
  public:
   struct Item {
     QString label;

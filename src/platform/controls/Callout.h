@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/controls/Control.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class DisplayObjectContainer;
@@ -24,6 +25,7 @@ enum class ArrowPosition { Top, Bottom, Left, Right };
 // follows the origin while both are shown. A touch that begins outside it closes it (when
 // closeOnTouchBeganOutside is on), dispatching "close".
 class Callout : public Control {
+  LAB_CLASS_NAME("platform.controls", Callout)
  public:
   static inline const QString CLOSE = QStringLiteral("close");
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 
 namespace platform::controls {
@@ -15,6 +16,7 @@ namespace platform::controls {
 //
 // The bounds of a control are its actual size, whatever its children cover.
 class Control : public display::Sprite {
+  LAB_CLASS_NAME("platform.controls", Control)
  public:
   enum Invalidation : unsigned {
     InvalidSize = 1u << 0,

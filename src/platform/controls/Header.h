@@ -6,12 +6,14 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/ITextRenderer.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
 // A bar with a centred title over an optional background skin (stretched to the bar).
 // Without an explicit size it measures the larger of its skin and its title plus padding.
 class Header : public Control {
+  LAB_CLASS_NAME("platform.controls", Header)
  public:
   using TitleFactory = std::function<std::shared_ptr<ITextRenderer>()>;
 

@@ -6,6 +6,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/ITextRenderer.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -13,6 +14,7 @@ namespace platform::controls {
 // own is given. Without an explicit size it measures its text (wrapped at the explicit width
 // when word wrap is on); with one, the text is laid out in that box.
 class Label : public Control {
+  LAB_CLASS_NAME("platform.controls", Label)
  public:
   using TextRendererFactoryFn = std::function<std::shared_ptr<ITextRenderer>()>;
 

@@ -6,6 +6,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/ILayout.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -15,6 +16,7 @@ namespace platform::controls {
 // explicit size it takes the size of its laid-out content; without a layout that is the
 // extent of its children from its origin.
 class LayoutGroup : public Control {
+  LAB_CLASS_NAME("platform.controls", LayoutGroup)
  public:
   LayoutGroup();
   ~LayoutGroup() override;

@@ -9,6 +9,7 @@
 #include "platform/controls/ListCollection.h"
 #include "platform/controls/ListItemRenderer.h"
 #include "platform/controls/Scroller.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -18,6 +19,7 @@ namespace platform::controls {
 // renderer that scrolls out to the row that scrolls in. A tap on a row selects it ("change");
 // a tap that turns into a drag selects nothing.
 class List : public Scroller {
+  LAB_CLASS_NAME("platform.controls", List)
  public:
   using ItemRendererFactory = std::function<std::shared_ptr<ListItemRenderer>()>;
 

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/controls/ToggleButton.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -11,6 +12,7 @@ namespace platform::controls {
 // selection and reuses it for other items as the list scrolls, so everything it shows must
 // follow from setData(). Subclasses override commitData() for their own look.
 class ListItemRenderer : public ToggleButton {
+  LAB_CLASS_NAME("platform.controls", ListItemRenderer)
  public:
   ListItemRenderer();
 

@@ -6,6 +6,7 @@
 
 #include "platform/controls/Header.h"
 #include "platform/controls/ScrollContainer.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -13,6 +14,7 @@ namespace platform::controls {
 // header factory, else a plain Header) is made once a title or a factory is given; a panel with
 // neither has no header and scrolls over its whole height.
 class Panel : public ScrollContainer {
+  LAB_CLASS_NAME("platform.controls", Panel)
  public:
   using HeaderFactory = std::function<std::shared_ptr<Header>()>;
 

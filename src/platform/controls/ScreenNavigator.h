@@ -8,6 +8,7 @@
 
 #include "platform/anim/Transitions.h"
 #include "platform/controls/Control.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::anim {
 class Tween;
@@ -27,6 +28,7 @@ namespace platform::controls {
 // that are controls are given that size. Content is clipped to clipRect when one is set, else
 // to the navigator's own size while clipContent is on.
 class ScreenNavigator : public Control {
+  LAB_CLASS_NAME("platform.controls", ScreenNavigator)
  public:
   static inline const QString TRANSITION_START = QStringLiteral("transitionStart");
   static inline const QString TRANSITION_COMPLETE = QStringLiteral("transitionComplete");

@@ -5,6 +5,7 @@
 
 #include "platform/controls/ILayout.h"
 #include "platform/controls/Scroller.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -13,6 +14,7 @@ namespace platform::controls {
 // centre its items); the content's size is what the layout reports, else the extent of the
 // children. Content added, removed or resized (controls) lays out again.
 class ScrollContainer : public Scroller {
+  LAB_CLASS_NAME("platform.controls", ScrollContainer)
  public:
   ScrollContainer();
   ~ScrollContainer() override;

@@ -9,6 +9,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/SimpleScrollBar.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::anim {
 class Tween;
@@ -41,6 +42,7 @@ enum class VerticalScrollBarPosition { Right, Left };
 // when scrolling has stopped. Starting a drag claims the touch (ExclusiveTouch), so buttons in
 // the content do not trigger.
 class Scroller : public Control {
+  LAB_CLASS_NAME("platform.controls", Scroller)
  public:
   static inline const QString SCROLL = QStringLiteral("scroll");
   static inline const QString SCROLL_START = QStringLiteral("scrollStart");

@@ -6,6 +6,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Control.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class TouchEvent;
@@ -20,6 +21,7 @@ enum class ScrollBarDirection { Vertical, Horizontal };
 // bar beside the thumb moves one page towards the tap. "beginInteraction" and
 // "endInteraction" frame every touch on it.
 class SimpleScrollBar : public Control {
+  LAB_CLASS_NAME("platform.controls", SimpleScrollBar)
  public:
   static inline const QString BEGIN_INTERACTION = QStringLiteral("beginInteraction");
   static inline const QString END_INTERACTION = QStringLiteral("endInteraction");

@@ -10,6 +10,7 @@
 #include "platform/controls/ILayout.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/controls/ToggleButton.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -20,6 +21,7 @@ namespace platform::controls {
 // empty selection selects the first; "change" is dispatched once per change of the selected
 // index. With an explicit width (height for a column) the tabs share it equally, gaps apart.
 class TabBar : public Control {
+  LAB_CLASS_NAME("platform.controls", TabBar)
  public:
   using TabFactory = std::function<std::shared_ptr<ToggleButton>(int index)>;
 

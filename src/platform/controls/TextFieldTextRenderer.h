@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/controls/ITextRenderer.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
@@ -11,6 +12,7 @@ namespace platform::controls {
 // The default text renderer: a device-font TextField (CJK falls back to a CJK font). A format
 // font that names a registered BitmapFont draws with that font's family.
 class TextFieldTextRenderer : public display::Sprite, public ITextRenderer {
+  LAB_CLASS_NAME("platform.controls", TextFieldTextRenderer)
  public:
   TextFieldTextRenderer();
   static std::shared_ptr<TextFieldTextRenderer> create(std::shared_ptr<TextFormat> format = {});

@@ -6,6 +6,7 @@
 #include "platform/controls/CharacterRestriction.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/TextFormat.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class TouchEvent;
@@ -35,6 +36,7 @@ class TextFieldTextRenderer;
 // native editor losing the keyboard focus, takes the focus away. One input has the focus at a
 // time.
 class TextInput : public Control {
+  LAB_CLASS_NAME("platform.controls", TextInput)
  public:
   static inline const QString FOCUS_IN = QStringLiteral("focusIn");
   static inline const QString FOCUS_OUT = QStringLiteral("focusOut");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/Button.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 
@@ -12,6 +13,7 @@ namespace platform::controls {
 // selected skin, else the default skin (the unselected state skins are not used); icons and
 // label formats fall back the same way.
 class ToggleButton : public Button {
+  LAB_CLASS_NAME("platform.controls", ToggleButton)
  public:
   ToggleButton();
 

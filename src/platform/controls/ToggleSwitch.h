@@ -7,6 +7,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/ITextRenderer.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::anim {
 class Tween;
@@ -23,6 +24,7 @@ namespace platform::controls {
 // The thumb and tracks come from factories (called when the switch first validates and again
 // after a factory is replaced); without factories plain rectangles are used.
 class ToggleSwitch : public Control {
+  LAB_CLASS_NAME("platform.controls", ToggleSwitch)
  public:
   using ButtonFactory = std::function<std::shared_ptr<Button>()>;
   using LabelFactory = std::function<std::shared_ptr<ITextRenderer>()>;

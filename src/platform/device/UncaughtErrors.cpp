@@ -9,6 +9,10 @@ UncaughtErrors::Handler& handlerSlot() {
   static UncaughtErrors::Handler handler;
   return handler;
 }
+UncaughtErrors::Handler& watcherSlot() {
+  static UncaughtErrors::Handler watcher;
+  return watcher;
+}
 int& countSlot() {
   static int count = 0;
   return count;
@@ -16,6 +20,7 @@ int& countSlot() {
 }  // namespace
 
 void UncaughtErrors::setHandler(Handler handler) { handlerSlot() = std::move(handler); }
+void UncaughtErrors::setWatcher(Handler watcher) { watcherSlot() = std::move(watcher); }
 
 void UncaughtErrors::report(const std::exception& error) {
   reportText(QString::fromUtf8(error.what()));
@@ -23,6 +28,12 @@ void UncaughtErrors::report(const std::exception& error) {
 
 void UncaughtErrors::reportText(const QString& text) {
   ++countSlot();
+  if (const auto& watcher = watcherSlot()) {
+    try {
+      watcher(text);
+    } catch (...) {
+    }
+  }
   // A handler that fails itself must not take the event loop down with it.
   if (const auto& handler = handlerSlot()) {
     try {

@@ -16,6 +16,9 @@ class UncaughtErrors {
   using Handler = std::function<void(const QString& text)>;
 
   static void setHandler(Handler handler);
+  // Sees every report before the handler does, whatever handler the application installed; the
+  // test harness uses it to fail a test that raised an error it did not expect.
+  static void setWatcher(Handler watcher);
   static void report(const std::exception& error);
   static void reportText(const QString& text);
   static int reportedCount();

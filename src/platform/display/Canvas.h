@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Texture.h"
@@ -20,6 +21,7 @@ namespace platform::display {
 // height across the stroke width and repeated along the length (a rope, a striped cable).
 // Paths are kept (and flattened once) until clear() or the next drawing call.
 class Canvas : public DisplayObject {
+  LAB_CLASS_NAME("platform.display", Canvas)
  public:
   Canvas();
 

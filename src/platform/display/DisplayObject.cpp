@@ -10,6 +10,20 @@
 
 namespace platform::display {
 
+QString DisplayObject::qualifiedClassName() const {
+  return QStringLiteral("platform.display::DisplayObject");
+}
+
+QString DisplayObject::className() const {
+  const QString qualified = qualifiedClassName();
+  const qsizetype cut = qualified.lastIndexOf(QLatin1String("::"));
+  return cut < 0 ? qualified : qualified.mid(cut + 2);
+}
+
+QString DisplayObject::classText() const {
+  return QStringLiteral("[object ") + className() + QLatin1Char(']');
+}
+
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() = default;

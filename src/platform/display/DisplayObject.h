@@ -27,6 +27,14 @@ class DisplayObject : public EventDispatcher {
   DisplayObject();
   ~DisplayObject() override;
 
+  // The qualified name of the exact class ("platform.display::Sprite"), declared by each class
+  // with LAB_CLASS_NAME (platform/display/ClassName.h); never taken from compiler type names.
+  virtual QString qualifiedClassName() const;
+  // The class name without its package ("Sprite").
+  QString className() const;
+  // The object's display text, "[object " + className() + "]".
+  QString classText() const;
+
   const QString& name() const { return name_; }
   void setName(const QString& name) { name_ = name; }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/LayerCache.h"
 
@@ -18,6 +19,7 @@ namespace platform::display {
 // (bubbling) and "removedFromStage" (every descendant, parent first) while the child is still
 // attached. Reordering fires nothing.
 class DisplayObjectContainer : public DisplayObject {
+  LAB_CLASS_NAME("platform.display", DisplayObjectContainer)
  public:
   using ChildList = std::vector<std::shared_ptr<DisplayObject>>;
   using ChildLess = std::function<bool(const std::shared_ptr<DisplayObject>&,

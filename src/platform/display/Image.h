@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/RenderCache.h"
 #include "platform/display/Texture.h"
@@ -10,6 +11,7 @@ namespace platform::display {
 
 // Shows a texture from (0, 0), at the texture's size unless resized.
 class Image : public DisplayObject {
+  LAB_CLASS_NAME("platform.display", Image)
  public:
   explicit Image(std::shared_ptr<Texture> texture);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/anim/IAnimatable.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Image.h"
 
 namespace platform::display {
@@ -13,6 +14,7 @@ namespace platform::display {
 // A looping clip starts again after its last frame and reports "complete" at every wrap; a clip
 // that plays once stops on its last frame and reports "complete" once.
 class MovieClip : public Image, public anim::IAnimatable {
+  LAB_CLASS_NAME("platform.display", MovieClip)
  public:
   explicit MovieClip(std::vector<std::shared_ptr<Texture>> frames, double fps = 12.0);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/anim/IAnimatable.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
 
@@ -19,6 +20,7 @@ namespace platform::display {
 // life span. With a texture each particle shows the texture (the colour's alpha fades it);
 // without one it is a disc of the colour. start() puts the emitter on the main juggler.
 class ParticleEmitter : public DisplayObject, public anim::IAnimatable {
+  LAB_CLASS_NAME("platform.display", ParticleEmitter)
  public:
   struct Config {
     double emissionRate = 20.0;

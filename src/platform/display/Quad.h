@@ -2,12 +2,14 @@
 
 #include <QColor>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform::display {
 
 // A solid rectangle from (0, 0). A fully transparent quad still takes touches (hit areas).
 class Quad : public DisplayObject {
+  LAB_CLASS_NAME("platform.display", Quad)
  public:
   Quad(double width, double height, const QColor& color = Qt::white);
 

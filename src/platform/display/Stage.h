@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchProcessor.h"
@@ -17,6 +18,7 @@ namespace platform::display {
 // and global coordinates agree. Touches come in as samples in stage units (from a window or a
 // test) and go out as "touch" events; advanceFrame() runs one frame of time.
 class Stage : public DisplayObjectContainer {
+  LAB_CLASS_NAME("platform.display", Stage)
  public:
   static constexpr double LOGICAL_WIDTH = 2048.0;
 

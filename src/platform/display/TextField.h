@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform::display {
@@ -18,6 +19,7 @@ enum class AutoSize { None, Horizontal, Vertical, BothDirections };
 // "WenQuanYi Micro Hei". The drawn text is cached as an image at the resolution it is shown at
 // and remade only when a property or that resolution changes.
 class TextField : public DisplayObject {
+  LAB_CLASS_NAME("platform.display", TextField)
  public:
   static const QString DEFAULT_FONT;
   static const QString CJK_FALLBACK_FONT;

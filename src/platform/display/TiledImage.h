@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <memory>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
 
@@ -11,6 +12,7 @@ namespace platform::display {
 // Fills a rectangle from (0, 0) with a texture repeated in both directions, starting at the
 // corner.
 class TiledImage : public DisplayObject {
+  LAB_CLASS_NAME("platform.display", TiledImage)
  public:
   TiledImage(std::shared_ptr<Texture> texture, double width, double height);
 

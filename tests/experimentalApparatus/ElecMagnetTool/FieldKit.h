@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/ClassName.h"
+
 // A stage with a display root that holds a real electric field engine (and a recording circuit
 // engine), a bench on it, and small charged bodies for the engine's cases.
 
@@ -24,6 +26,7 @@ using experimentalApparatus::ElecMagnetTool::StaticElectriBC;
 using kit::DynamicSprite;
 
 class FieldRoot : public kit::TestRoot, public simulation::IElectricFieldRoot {
+  LAB_CLASS_NAME("fieldkit", FieldRoot)
  public:
   std::shared_ptr<simulation::ElectricField_Update> VDR_static_elec() const override {
     return field;
@@ -35,6 +38,7 @@ class FieldRoot : public kit::TestRoot, public simulation::IElectricFieldRoot {
 // A carrier whose charge region is a w x h rectangle at its origin; its charge point is the
 // region's centre unless given.
 class Plate : public StaticElectriBC {
+  LAB_CLASS_NAME("fieldkit", Plate)
  public:
   explicit Plate(double charge = 0, double w = 40, double h = 40,
                  std::optional<QPointF> chargePoint = std::nullopt) {
@@ -63,6 +67,7 @@ class Plate : public StaticElectriBC {
 
 // A body that claims to carry charge but never built a charge region.
 class Regionless : public StaticElectriBC {
+  LAB_CLASS_NAME("fieldkit", Regionless)
  public:
   explicit Regionless(double charge) {
     initFirst();

@@ -12,6 +12,7 @@
 #include "physics/manager/RManagerImpl.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/ManualClock.h"
+#include "platform/display/ClassName.h"
 #include "platform/io/AppPaths.h"
 
 namespace electest {
@@ -20,6 +21,7 @@ namespace electest {
 // picks for a head shows. Its name contains "ElecWire", which is how released terminals
 // recognise a wire.
 class FramedElecWire : public kit::MiniElecWire {
+  LAB_CLASS_NAME("electest", FramedElecWire)
  public:
   FramedElecWire() {
     for (const auto& head : {h1_mc, h2_mc}) {

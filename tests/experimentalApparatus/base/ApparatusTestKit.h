@@ -22,6 +22,7 @@
 #include "physics/manager/RManager.h"
 #include "physics/media/KVSound.h"
 #include "platform/anim/Juggler.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -140,6 +141,7 @@ namespace benchtest {
 
 // The bench view: found by its class name, with its two containers.
 class BodyView : public physics::base::BaseSprite, public experimentalApparatus::IBenchView {
+  LAB_CLASS_NAME("benchtest", BodyView)
  public:
   BodyView()
       : hardware(std::make_shared<platform::display::Sprite>()),
@@ -171,6 +173,7 @@ inline std::shared_ptr<platform::display::Texture> pixel() {
 
 // A two-terminal apparatus: markers bposter0 and bposter1 at given points of its own space.
 class MiniLamp : public BASEElectricity {
+  LAB_CLASS_NAME("kit", MiniLamp)
  public:
   explicit MiniLamp(QPointF p0 = {0, 50}, QPointF p1 = {100, 50}) {
     for (int i = 0; i < 2; ++i) {
@@ -216,12 +219,14 @@ class MiniLamp : public BASEElectricity {
 
 // An apparatus with nothing of its own: the defaults of the contract.
 class PlainApparatus : public BASEElectricity {
+  LAB_CLASS_NAME("kit", PlainApparatus)
  public:
   using BASEElectricity::hasLayoutPoint;
 };
 
 // A wire with two heads; it asks for no solve when placed.
 class MiniElecWire : public BASEElectricity, public experimentalApparatus::IElecWire {
+  LAB_CLASS_NAME("kit", MiniElecWire)
  public:
   MiniElecWire() {
     classTypeId = QStringLiteral("ELEC_WIRE");
@@ -257,7 +262,9 @@ class MiniElecWire : public BASEElectricity, public experimentalApparatus::IElec
   void added(Event&) override {}
 };
 
-class MiniElecWireRed : public MiniElecWire {};
+class MiniElecWireRed : public MiniElecWire {
+  LAB_CLASS_NAME("kit", MiniElecWireRed)
+};
 
 // A shell: an open container carrying its apparatus in `component`, which it drops when it
 // leaves the stage, before the apparatus' own removal handlers run.

@@ -8,6 +8,7 @@
 
 #include "ApparatusTestKit.h"
 #include "experimentalApparatus/BaseElecResistance.h"
+#include "platform/display/ClassName.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using Terminals = std::vector<std::shared_ptr<_BindingPoster>>;
 
 // The student supply as the terminals see it: four posts in two groups, one head each.
 class ElecPowerStudent : public MiniLamp {
+  LAB_CLASS_NAME("bindingtest", ElecPowerStudent)
  public:
   ElecPowerStudent() : MiniLamp({0, 50}, {60, 50}) {
     for (int i = 2; i < 4; ++i) {

@@ -15,6 +15,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/Notification.h"
+#include "physics/utils/ClassRegister.h"
 #include "shared/DisplayUtil.h"
 
 namespace {
@@ -147,22 +148,12 @@ TEST_F(ContractTest, ClassTestsMatchTheExactClassAndKindTestsTheInterface) {
   // Category follows the class until set.
   EXPECT_EQ(red->category(), "MiniElecWireRed");
 
-  struct Case {
-    const char* cpp;
-    const char* qualified;
-    const char* simple;
-  } cases[] = {
-      {"experimentalApparatus::Electricity::ElecWire",
-       "experimentalApparatus.Electricity::ElecWire", "ElecWire"},
-      {"experimentalApparatus::ElecMagnetTool::Ball", "experimentalApparatus.ElecMagnetTool::Ball",
-       "Ball"},
-      {"physics::view::BodyView", "physics.view::BodyView", "BodyView"},
-      {"Loose", "Loose", "Loose"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(physics::base::BaseSprite::qualifiedFromCppName(c.cpp), c.qualified) << c.cpp;
-    EXPECT_EQ(physics::base::BaseSprite::classFromCppName(c.cpp), c.simple) << c.cpp;
-  }
+  // The names are declared, not read from the compiler: a subclass that declares none answers
+  // its base's name, and the registry refuses it at compile time.
+  struct Undeclared : MiniElecWireRed {};
+  EXPECT_EQ(std::make_shared<Undeclared>()->qualifiedClassName(), "kit::MiniElecWireRed");
+  static_assert(physics::utils::ClassRegister::declaresOwnName<MiniElecWireRed>());
+  static_assert(!physics::utils::ClassRegister::declaresOwnName<Undeclared>());
 }
 
 TEST_F(ContractTest, RecordRoundTripKeepsIdDamageAndTheSharedOptionList) {

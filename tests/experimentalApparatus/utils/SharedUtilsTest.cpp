@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/ClassName.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "shared/ArrayUtil.h"
@@ -14,8 +15,12 @@
 namespace bench {
 
 // Stand-ins for the bench view and its containers, found by their exact class names.
-class BodyView : public platform::display::Sprite {};
-class BodyViewSpecial : public BodyView {};
+class BodyView : public platform::display::Sprite {
+  LAB_CLASS_NAME("bench", BodyView)
+};
+class BodyViewSpecial : public BodyView {
+  LAB_CLASS_NAME("bench", BodyViewSpecial)
+};
 
 }  // namespace bench
 

@@ -36,6 +36,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/anim/ManualClock.h"
 #include "platform/device/UncaughtErrors.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -48,6 +49,7 @@
 #include "platform/mvc/Notification.h"
 #include "platform/mvc/SimpleCommand.h"
 #include "support/EmptyResources.h"
+#include "support/ExpectUncaughtError.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
@@ -103,6 +105,7 @@ inline const QString kPanelName = QStringLiteral("benchtest.Panels::SmallPanel")
 
 // A rectangle of a given size (a quad at its origin), touchable everywhere.
 class Box : public BASEElectricity {
+  LAB_CLASS_NAME("benchkit", Box)
  public:
   explicit Box(double w = 200, double h = 100) : body(std::make_shared<Quad>(w, h, Qt::gray)) {
     addChild(body);
@@ -133,21 +136,35 @@ class Box : public BASEElectricity {
 };
 
 // Named after apparatus of the tier table (the bench matches the simple class name).
-class MagnetBar : public Box {};
-class ElectriScope : public Box {};
-class SpacedCoil : public Box {};
-class KulunBalance : public Box {};
-class Plate : public Box {};
-class DryCell : public Box {};
+class MagnetBar : public Box {
+  LAB_CLASS_NAME("benchkit", MagnetBar)
+};
+class ElectriScope : public Box {
+  LAB_CLASS_NAME("benchkit", ElectriScope)
+};
+class SpacedCoil : public Box {
+  LAB_CLASS_NAME("benchkit", SpacedCoil)
+};
+class KulunBalance : public Box {
+  LAB_CLASS_NAME("benchkit", KulunBalance)
+};
+class Plate : public Box {
+  LAB_CLASS_NAME("benchkit", Plate)
+};
+class DryCell : public Box {
+  LAB_CLASS_NAME("benchkit", DryCell)
+};
 
 // An apparatus with a charged body's own preferred drop point.
 class FootholdBox : public Box {
+  LAB_CLASS_NAME("benchkit", FootholdBox)
  public:
   FootholdBox() { foothold = QPointF(874, physics::AppStr::H / 2.0); }
 };
 
 // An apparatus with options: the tap asks for the option panel.
 class OptionBox : public Box {
+  LAB_CLASS_NAME("benchkit", OptionBox)
  public:
   OptionBox() {
     numerical = std::make_shared<experimentalApparatus::NumericalList>(
@@ -159,6 +176,7 @@ class OptionBox : public Box {
 
 // An apparatus whose own switch is a child named like a button.
 class ButtonBox : public Box {
+  LAB_CLASS_NAME("benchkit", ButtonBox)
  public:
   ButtonBox() : button(std::make_shared<Quad>(40, 40, Qt::red)) {
     button->setName(QStringLiteral("power_button"));
@@ -170,6 +188,7 @@ class ButtonBox : public Box {
 
 // A wire: 200 long, two 40 x 40 heads at its ends. Outside touch handling only the heads hit.
 class TestWire : public BASEElectricity {
+  LAB_CLASS_NAME("benchkit", TestWire)
  public:
   TestWire()
       : line(std::make_shared<Quad>(200, 10, Qt::darkYellow)),
@@ -203,6 +222,7 @@ class TestWire : public BASEElectricity {
 };
 
 class WireRecord : public TestWire {
+  LAB_CLASS_NAME("benchkit", WireRecord)
  public:
   QVariantMap getData() override {
     QVariantMap record = TestWire::getData();
@@ -213,6 +233,7 @@ class WireRecord : public TestWire {
 
 // A knob: its own began handler takes the touch before the bench sees it.
 class KnobBox : public Box {
+  LAB_CLASS_NAME("benchkit", KnobBox)
  public:
   KnobBox() {
     addTouchListener([this](platform::display::TouchEvent& event) {
@@ -225,6 +246,7 @@ class KnobBox : public Box {
 
 // A tree-linked composite: the bench raises it with its elements.
 class TreeBox : public Box, public physics::interfaces::ITree {
+  LAB_CLASS_NAME("benchkit", TreeBox)
  public:
   std::shared_ptr<ITree> treeParent() const override { return parent_.lock(); }
   void setTreeParent(const std::shared_ptr<ITree>& parent) override { parent_ = parent; }
@@ -260,6 +282,7 @@ class TreeBox : public Box, public physics::interfaces::ITree {
 
 // An apparatus that names its own panel class.
 class CustomPanelBox : public Box, public physics::interfaces::ICustomPropertySet {
+  LAB_CLASS_NAME("benchkit", CustomPanelBox)
  public:
   QString getPropertySetClassName() const override { return panelClass; }
   QString panelClass;
@@ -318,6 +341,10 @@ class BenchTest : public ::testing::Test {
   std::shared_ptr<physics::mediator::BodyMediator> mediator;
   std::shared_ptr<physics::model::PhysicsDataProxy> undoProxy;
   QStringList uncaught;
+  // The resources' sounds fail by design, naming themselves: soundsPlayed() reads them. Any
+  // other uncaught error still fails the test.
+  testsupport::ExpectUncaughtError soundSpy{QRegularExpression(QStringLiteral("^no sound stored as ")),
+                                            0};
 };
 
 }  // namespace benchkit

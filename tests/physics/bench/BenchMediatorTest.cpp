@@ -10,6 +10,7 @@
 #include "physics/view/property/PropertySet.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Sprite.h"
+#include "support/ExpectUncaughtError.h"
 
 namespace benchkit {
 namespace {
@@ -121,6 +122,7 @@ TEST_F(BenchTest, DeletedApparatusReleasesItsOwnPartsButStaysReadableForItsHolde
 // ---- Names that make no apparatus ----
 
 TEST_F(BenchTest, UnknownOrForbiddenNamesAddNothingAndPrompt) {
+  testsupport::ExpectUncaughtError expected;  // each refused name is reported
   const QStringList names{
       QStringLiteral("experimentalApparatus.Electricity::NoSuchThing"),  // unknown
       kPanelName,                                                        // a property panel
@@ -143,6 +145,7 @@ TEST_F(BenchTest, UnknownOrForbiddenNamesAddNothingAndPrompt) {
 }
 
 TEST_F(BenchTest, RebuildSkipsRecordsOfUnknownClasses) {
+  testsupport::ExpectUncaughtError expected;  // each skipped record is reported
   auto box = put(std::make_shared<Box>(), 100, 200);
   QVariantList snapshot = bench->getEquipmentShellDataArray();
   snapshot.append(QVariantMap{{"classType", "benchtest.Apparatus::Gone"}, {"x", 5}, {"y", 5}});
@@ -157,6 +160,7 @@ TEST_F(BenchTest, RebuildSkipsRecordsOfUnknownClasses) {
 }
 
 TEST_F(BenchTest, PanelNameThatIsNoPanelShowsNothingAndCachesNothing) {
+  testsupport::ExpectUncaughtError expected;  // each refused panel is reported
   for (const QString& name : {kBox, QStringLiteral("benchtest.Panels::Missing")}) {
     SCOPED_TRACE(name.toStdString());
     auto box = put(std::make_shared<CustomPanelBox>(), 300, 300);

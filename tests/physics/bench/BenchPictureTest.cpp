@@ -1,5 +1,5 @@
 // The bench of the started scene, with apparatus drawn from the built atlases, rendered to a
-// picture for a look: /tmp/bench_check.png.
+// picture for a look: <build>/test-pictures/bench_check.png.
 
 #include <QImage>
 #include <QLineF>
@@ -16,9 +16,11 @@
 #include "physics/utils/ClassRegister.h"
 #include "physics/view/BodyView.h"
 #include "physics/view/EquipmentShell.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "support/PicturePath.h"
 
 namespace benchpicture {
 
@@ -27,6 +29,7 @@ using platform::display::Image;
 
 // An apparatus made of regions of one of the built atlases, each at an offset.
 class AtlasPicture : public experimentalApparatus::BASEElectricity {
+  LAB_CLASS_NAME("benchpicture", AtlasPicture)
  public:
   struct Part {
     QString region;
@@ -44,6 +47,7 @@ class AtlasPicture : public experimentalApparatus::BASEElectricity {
 
 // A wire: two heads of the wire atlas joined by a copper line.
 class PictureWire : public experimentalApparatus::BASEElectricity {
+  LAB_CLASS_NAME("benchpicture", PictureWire)
  public:
   PictureWire() {
     registerPackedAtlas(QStringLiteral("ELEC_WIRE"), QStringLiteral("ELEC_WIRE"));
@@ -115,7 +119,7 @@ TEST_F(BenchPictureTest, ApparatusShowWhereTheirShellsStand) {
   for (int i = 0; i < 30; ++i) stage->advanceFrame(1.0 / 60);
 
   const QImage after = stage->drawToImage(0.5);
-  ASSERT_TRUE(after.save(QStringLiteral("/tmp/bench_check.png")));
+  ASSERT_TRUE(after.save(testsupport::picturePath("bench_check.png")));
   // Each apparatus is drawn over the bench where its shell stands, centred on its drop point.
   for (const auto& shell : bench->getEquipmentShellArray()) {
     const QRectF b = shell->getBounds(stage.get());

@@ -329,13 +329,23 @@ TEST_F(StartupQueueTest, EventsArriveLaterOnTheMainThreadSoLateListenersHearThem
 TEST_F(StartupQueueTest, AManagerDroppedWhileLoadingIsNeverCalledBack) {
   writePicture(QStringLiteral("texture_atlas1"));
   writePicture(QStringLiteral("common_atlas"));
+  int heard = 0;
   for (int i = 0; i < 5; ++i) {
     auto manager = RManagerImpl::create();
+    manager->addEventListener(PreLoadEvent::PROGRESS, [&heard](Event&) { ++heard; });
+    manager->addEventListener(PreLoadEvent::LOAD_COMPLETE, [&heard](Event&) { ++heard; });
     manager->startLoading();
     manager.reset();
   }
+  // One kept manager, started last, hears its own completion; by then the dropped ones' loads
+  // have had their turn, and none of them reached a listener.
+  const auto kept = RManagerImpl::create();
+  listen(*kept);
+  kept->startLoading();
+  ASSERT_TRUE(testsupport::waitUntil([&] { return completions_ > 0; }));
   QCoreApplication::processEvents();
-  SUCCEED();
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(completions_, 1);
 }
 
 TEST(RManagerBuiltAtlas, TheFrameAtlasOfTheBuildLoads) {

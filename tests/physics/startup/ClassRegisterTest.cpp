@@ -6,6 +6,7 @@
 #include "physics/core/MagCore.h"
 #include "physics/utils/ClassRegister.h"
 #include "physics/utils/ClassRegisterManager.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 
 namespace {
@@ -13,8 +14,12 @@ namespace {
 using physics::utils::ClassRegister;
 using startuptest::MessageCapture;
 
-class ProbeApparatus : public experimentalApparatus::EABase {};
-class ProbePanel : public platform::display::Sprite {};
+class ProbeApparatus : public experimentalApparatus::EABase {
+  LAB_CLASS_NAME("tests.startup", ProbeApparatus)
+};
+class ProbePanel : public platform::display::Sprite {
+  LAB_CLASS_NAME("tests.startup", ProbePanel)
+};
 
 const QString kProbe = QStringLiteral("tests.startup::ProbeApparatus");
 const QString kPanel = QStringLiteral("tests.startup::ProbePanel");
@@ -82,6 +87,52 @@ TEST_F(ClassRegisterTest, ANameMakesOnlyWhatItsKindAllows) {
   EXPECT_EQ(registry.magCore(kProbe), nullptr);
   EXPECT_FALSE(physics::core::MagCore::hasInstance());
   EXPECT_EQ(capture.texts(QStringLiteral("default")).size(), 3);
+}
+
+// Records carry the name an object declares; the registry must make the same class back from it,
+// for every class it holds, including those added later.
+TEST_F(ClassRegisterTest, EveryRegisteredNameMakesAnObjectThatAnswersThatName) {
+  const auto resources = loadedResources();
+  const auto& registry = ClassRegister::instance();
+  int made = 0;
+  for (const QString& name : registry.names()) {
+    std::shared_ptr<platform::display::DisplayObject> object;
+    switch (*registry.kindOf(name)) {
+      case ClassRegister::Kind::Apparatus:
+        object = registry.createApparatus(name);
+        break;
+      case ClassRegister::Kind::PropertyPanel:
+        object = registry.createPropertyPanel(name);
+        break;
+      default:
+        continue;
+    }
+    ASSERT_NE(object, nullptr) << name.toStdString();
+    EXPECT_EQ(object->qualifiedClassName(), name);
+    ++made;
+  }
+  EXPECT_GE(made, 9);  // the built-in apparatus and the probes
+}
+
+// A subclass is its own class: the red wire is no plain wire, by the whole name.
+TEST_F(ClassRegisterTest, AnExactClassAnswersItsWholeNameAndNoBaseName) {
+  const auto resources = loadedResources();
+  struct Case {
+    const char* qualified;
+    const char* simple;
+    const char* text;
+  } cases[] = {
+      {"experimentalApparatus.Electricity::ElecWire", "ElecWire", "[object ElecWire]"},
+      {"experimentalApparatus.Electricity::ElecWireRed", "ElecWireRed", "[object ElecWireRed]"},
+      {"experimentalApparatus.Electricity::DryBattery", "DryBattery", "[object DryBattery]"},
+  };
+  for (const Case& c : cases) {
+    const auto apparatus = ClassRegister::instance().createApparatus(QString::fromLatin1(c.qualified));
+    ASSERT_NE(apparatus, nullptr) << c.qualified;
+    EXPECT_EQ(apparatus->qualifiedClassName(), QString::fromLatin1(c.qualified));
+    EXPECT_EQ(apparatus->className(), QString::fromLatin1(c.simple));
+    EXPECT_EQ(apparatus->classText(), QString::fromLatin1(c.text));
+  }
 }
 
 TEST_F(ClassRegisterTest, AnUnknownNameIsLoggedAndMakesNothing) {

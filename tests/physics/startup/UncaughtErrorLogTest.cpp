@@ -8,6 +8,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Sprite.h"
 #include "platform/mvc/Notification.h"
+#include "support/ExpectUncaughtError.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class UncaughtErrorLogTest : public startuptest::StartUpTest {
 };
 
 TEST_F(UncaughtErrorLogTest, AnUncaughtErrorIsWrittenFramedToTheDebugOutput) {
+  testsupport::ExpectUncaughtError thrown;  // the error under test
   installLogger();
   MessageCapture capture;
   throwFromListener(QStringLiteral("textureAtlas1:lamp找不到"));
@@ -48,6 +50,7 @@ TEST_F(UncaughtErrorLogTest, AnUncaughtErrorIsWrittenFramedToTheDebugOutput) {
 }
 
 TEST_F(UncaughtErrorLogTest, OnceTheEntryObjectIsGoneOnlyThePlainNoticeRemains) {
+  testsupport::ExpectUncaughtError thrown;  // the error under test
   installLogger();
   entry_.reset();
   MessageCapture capture;

@@ -17,6 +17,7 @@
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "support/ExpectUncaughtError.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -86,6 +87,7 @@ TEST_F(ToolboxStartUpTest, DraggingATileOntoTheBenchAddsTheApparatusThere) {
 }
 
 TEST_F(ToolboxStartUpTest, TilesOfAbsentClassesAddNothing) {
+  testsupport::ExpectUncaughtError expected;  // each absent class is reported
   // Basic tiles 3 and 9: the blue wire and the diode, which this edition lacks; tile 4 (the
   // dry cell) exists and is added by a tap.
   for (int index : {3, 9}) {

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <cstdlib>
+#include <optional>
 
 #include "ToolboxFixture.h"
 #include "physics/base/BaseScale9Image.h"
@@ -7,6 +8,7 @@
 #include "platform/device/UncaughtErrors.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "support/ExpectUncaughtError.h"
 
 namespace toolboxtest {
 namespace {
@@ -161,6 +163,8 @@ TEST_P(TabSwitchTest, TabChangeRunsTheConfiguredCommand) {
                   .arg(QString::fromLatin1(c.execute))
                   .toUtf8());
   }
+  std::optional<testsupport::ExpectUncaughtError> expected;
+  if (c.reportsFailure) expected.emplace();
   buildToolbox();
   const int failuresBefore = platform::device::UncaughtErrors::reportedCount();
   for (int tab : c.taps) {

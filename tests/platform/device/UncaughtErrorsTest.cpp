@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,12 +9,15 @@
 #include "platform/display/Sprite.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Mediator.h"
+#include "support/ExpectUncaughtError.h"
 
 using platform::device::UncaughtErrors;
 
 namespace {
 
+// These tests provoke errors on purpose.
 struct CollectErrors {
+  testsupport::ExpectUncaughtError expected;
   QStringList texts;
   CollectErrors() {
     UncaughtErrors::setHandler([this](const QString& text) { texts << text; });
@@ -76,4 +80,65 @@ TEST(UncaughtErrors, FacadeObserverFailureIsReportedAndOthersHear) {
   EXPECT_EQ(second, 1);
   EXPECT_EQ(errors.texts, QStringList{"mediator failed"});
   platform::mvc::Facade::reset();
+}
+
+namespace {
+void throwFromListener(const char* text) {
+  auto sprite = std::make_shared<platform::display::Sprite>();
+  sprite->addEventListener("boom", [text](platform::display::Event&) {
+    throw std::runtime_error(text);
+  });
+  sprite->dispatchEventWith("boom");
+}
+void expectOneAndRaiseNone() { testsupport::ExpectUncaughtError expected; }
+void expectTwoAndRaiseOne() {
+  testsupport::ExpectUncaughtError expected(2);
+  throwFromListener("only one");
+}
+}  // namespace
+
+// The test harness: an error nobody expected fails the running test, with its text, whatever
+// handler the application has installed.
+TEST(UncaughtErrorsHarness, AnUnexpectedErrorFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(throwFromListener("nobody expected this"),
+                          "uncaught error: nobody expected this");
+  UncaughtErrors::setHandler([](const QString&) {});
+  EXPECT_NONFATAL_FAILURE(throwFromListener("under a handler"), "uncaught error: under a handler");
+  UncaughtErrors::setHandler({});
+}
+
+TEST(UncaughtErrorsHarness, AnExpectedErrorIsCollectedInTheInnermostScope) {
+  testsupport::ExpectUncaughtError outer;
+  {
+    testsupport::ExpectUncaughtError inner;
+    throwFromListener("inner");
+    EXPECT_EQ(inner.texts(), QStringList{"inner"});
+  }
+  throwFromListener("outer");
+  EXPECT_EQ(outer.texts(), QStringList{"outer"});
+}
+
+TEST(UncaughtErrorsHarness, AnExpectedErrorThatNeverComesFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(expectOneAndRaiseNone(), "expected at least 1 uncaught error(s), got 0");
+  EXPECT_NONFATAL_FAILURE(expectTwoAndRaiseOne(), "expected at least 2 uncaught error(s), got 1");
+}
+
+namespace {
+void allowOnlySounds() {
+  testsupport::ExpectUncaughtError sounds(QRegularExpression("^no sound"), 0);
+  throwFromListener("no sound stored as \"click\"");
+  throwFromListener("something else broke");
+}
+}  // namespace
+
+TEST(UncaughtErrorsHarness, AScopeWithAPatternLetsOtherErrorsFail) {
+  EXPECT_NONFATAL_FAILURE(allowOnlySounds(), "uncaught error: something else broke");
+  testsupport::ExpectUncaughtError any;
+  {
+    testsupport::ExpectUncaughtError sounds(QRegularExpression("^no sound"), 0);
+    throwFromListener("no sound stored as \"click\"");
+    throwFromListener("a different error");
+    EXPECT_EQ(sounds.texts(), QStringList{"no sound stored as \"click\""});
+  }
+  EXPECT_EQ(any.texts(), QStringList{"a different error"});
 }

@@ -16,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TiledImage.h"
+#include "support/PicturePath.h"
 
 using namespace platform::display;
 using displaytest::describe;
@@ -345,7 +346,7 @@ TEST(RenderOutput, WriteCheckPicture) {
   stage->addChild(sparks);
   const QImage img = stage->drawToImage(0.5);
   ASSERT_FALSE(img.isNull());
-  EXPECT_TRUE(img.save("/tmp/display_check.png"));
+  EXPECT_TRUE(img.save(testsupport::picturePath("display_check.png")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "EngineKit.h"
+#include "platform/display/ClassName.h"
 
 namespace enginetest {
 namespace {
@@ -193,6 +194,7 @@ TEST_F(EngineFaults, AGroupOfTwoSeparateCircuitsSolvesEach) {
 // A composite whose secondary EMF follows its primary's voltage, starting a full pass from its
 // caculateOver whenever that changes, as the transformer does.
 class Follower : public TestComposite {
+  LAB_CLASS_NAME("enginetest", Follower)
  public:
   Follower() {
     auto p0 = post("bposter0"), p1 = post("bposter1"), p2 = post("bposter2"), p3 = post("bposter3");

@@ -27,6 +27,7 @@
 #include "physics/manager/IRManager.h"
 #include "physics/manager/RManager.h"
 #include "platform/anim/Juggler.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "simulation/Elect_Update.h"
@@ -98,6 +99,7 @@ class Recording : public Base {
 
 // An apparatus with terminal markers bposter0 ... bposter<n-1>: a lamp, a resistor, a cell.
 class TestPart : public Recording<BASEElectricity> {
+  LAB_CLASS_NAME("enginetest", TestPart)
  public:
   explicit TestPart(int terminals = 2) {
     for (int i = 0; i < terminals; ++i) {
@@ -112,6 +114,7 @@ class TestPart : public Recording<BASEElectricity> {
 };
 
 class TestLamp : public TestPart {
+  LAB_CLASS_NAME("enginetest", TestLamp)
  public:
   explicit TestLamp(double ohms = 10.0) {
     Resistance = ohms;
@@ -120,6 +123,7 @@ class TestLamp : public TestPart {
 };
 
 class TestCell : public TestPart {
+  LAB_CLASS_NAME("enginetest", TestCell)
  public:
   explicit TestCell(double volts = 1.5, double ohms = 0.000001) {
     Power = volts;
@@ -129,6 +133,7 @@ class TestCell : public TestPart {
 };
 
 class TestSwitch : public TestPart {
+  LAB_CLASS_NAME("enginetest", TestSwitch)
  public:
   explicit TestSwitch(bool open) {
     isBreak = open;
@@ -138,12 +143,14 @@ class TestSwitch : public TestPart {
 
 // A three-terminal apparatus whose branch runs bposter0 to bposter1; bposter2 carries nothing.
 class TestTriple : public TestPart {
+  LAB_CLASS_NAME("enginetest", TestTriple)
  public:
   explicit TestTriple(double ohms) : TestPart(3) { Resistance = ohms; }
 };
 
 // A wire: two heads with their terminals.
 class TestWire : public Recording<BASEElectricity>, public experimentalApparatus::IElecWire {
+  LAB_CLASS_NAME("enginetest", TestWire)
  public:
   TestWire() {
     classTypeId = QStringLiteral("ELEC_WIRE");
@@ -163,6 +170,7 @@ class TestWire : public Recording<BASEElectricity>, public experimentalApparatus
 
 // Exact classes the engine tests by name (the name alone decides, as in a display text).
 class SimpleCoilSkin : public TestPart {
+  LAB_CLASS_NAME("enginetest", SimpleCoilSkin)
  public:
   SimpleCoilSkin() { Resistance = maxR; }
   void setPower12(double volts) override { power12.push_back(volts); }
@@ -183,6 +191,7 @@ class SimpleCoilSkin : public TestPart {
 // Stand-ins of classes the engine tests exactly. The engine compares unqualified class names,
 // as a display text does, so these are those classes to it; they record what they receive.
 class DryBattery : public TestPart {
+  LAB_CLASS_NAME("enginetest", DryBattery)
  public:
   DryBattery() {
     Power = 1.5;
@@ -191,17 +200,20 @@ class DryBattery : public TestPart {
 };
 
 class ElecSinglePloeSingleThrowSwitch : public TestPart {
+  LAB_CLASS_NAME("enginetest", ElecSinglePloeSingleThrowSwitch)
  public:
   ElecSinglePloeSingleThrowSwitch() { isBreak = true; }
 };
 
 class UniversalMetre : public TestPart {
+  LAB_CLASS_NAME("enginetest", UniversalMetre)
  public:
   int mode() const override { return modeValue; }
   int modeValue = 0;
 };
 
 class Capacitance : public TestPart {
+  LAB_CLASS_NAME("enginetest", Capacitance)
  public:
   double Vu() const override { return vu; }
   void setVu(double volts) override { vu = volts; }
@@ -218,6 +230,7 @@ class Capacitance : public TestPart {
 // slidPoster0 (left) and slidPoster1 (right) at the coil's ends, slidPoster2 and slidPoster3
 // on the slider's bar, slidPoster4 the wiper (an inner post).
 class ElecSlideRheostat : public Recording<BASEElectricity> {
+  LAB_CLASS_NAME("enginetest", ElecSlideRheostat)
  public:
   ElecSlideRheostat() {
     for (int i = 0; i < 5; ++i) {
@@ -246,6 +259,7 @@ class ElecSlideRheostat : public Recording<BASEElectricity> {
 
 // A composite of resistive parts between its own posts bposter0 ... and hidden inner posts.
 class TestComposite : public Recording<BASEElectricity> {
+  LAB_CLASS_NAME("enginetest", TestComposite)
  public:
   TestComposite() { isZuHe = true; }
   std::shared_ptr<DynamicSprite> post(const QString& name, bool shown = true) {
@@ -282,6 +296,7 @@ class TestComposite : public Recording<BASEElectricity> {
 // The two-range ammeter: bar1_ 0.01 ohm (bposter0, bposter1), bar2_ 0.04 ohm (hidden post,
 // bposter2), an inner link from bposter1 to the hidden post.
 class InlandAmpereMeter : public TestComposite {
+  LAB_CLASS_NAME("enginetest", InlandAmpereMeter)
  public:
   InlandAmpereMeter() {
     auto p0 = post("bposter0"), p1 = post("bposter1"), p2 = post("bposter2");
@@ -296,6 +311,7 @@ class InlandAmpereMeter : public TestComposite {
 
 // The student supply: the live part bar1_ (bposter0, bposter1), bar2_ (bposter2, bposter3).
 class ElecPowerStudent : public TestComposite {
+  LAB_CLASS_NAME("enginetest", ElecPowerStudent)
  public:
   ElecPowerStudent() {
     auto p0 = post("bposter0"), p1 = post("bposter1"), p2 = post("bposter2"), p3 = post("bposter3");
@@ -313,6 +329,7 @@ class ElecPowerStudent : public TestComposite {
 
 // The bench view: found by its class name, with its two containers.
 class BodyView : public physics::base::BaseSprite, public experimentalApparatus::IBenchView {
+  LAB_CLASS_NAME("enginetest", BodyView)
  public:
   BodyView()
       : hardware(std::make_shared<platform::display::Sprite>()),
@@ -333,6 +350,7 @@ class BodyView : public physics::base::BaseSprite, public experimentalApparatus:
 
 // The display root: child 0 of the stage, offering the engine once attached.
 class TestRoot : public platform::display::Sprite, public simulation::ICircuitRoot {
+  LAB_CLASS_NAME("enginetest", TestRoot)
  public:
   std::shared_ptr<simulation::ICircuitService> VDR_elec() const override { return engine; }
   std::shared_ptr<simulation::ICircuitService> engine;

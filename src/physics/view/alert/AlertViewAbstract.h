@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class DisplayObject;
@@ -29,6 +30,7 @@ namespace physics::view::alert {
 // Virtual hooks cannot run from a C++ constructor, so alerts are made with create<T>(...),
 // which builds the alert once it is owned; show() builds one that was made otherwise.
 class AlertViewAbstract : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view.alert", AlertViewAbstract)
  public:
   inline static const QString NAME = QStringLiteral("AlertViewAbstract");
   static constexpr double DEFAULT_WIDTH = 550.0;

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "physics/view/alert/AlertViewAbstract.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::view::alert {
 
 // The prompt box: a 350 x 350 "alert_bg" body without title bar or buttons, holding a short
 // text and an optional icon above it.
 class PromptsAlertView : public AlertViewAbstract {
+  LAB_CLASS_NAME("physics.view.alert", PromptsAlertView)
  public:
   inline static const QString NAME = QStringLiteral("PromptsAlertView");
   static constexpr double SIZE = 350.0;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 class Label;
@@ -22,6 +23,7 @@ class KVToggleSwitch;
 // by broadCastString is sent with the new state as body. Starts on and sends nothing until its
 // first change.
 class KVLabelToggleSwitch : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view.component", KVLabelToggleSwitch)
  public:
   static constexpr double AREA_WIDTH = 200.0;
   static constexpr double AREA_HEIGHT = 40.0;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/controls/ToggleSwitch.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::view::component {
 
@@ -11,6 +12,7 @@ namespace physics::view::component {
 // labels, selected at first. Every write of the state (by code or a tap) sets it and then
 // reskins both buttons with fresh images of textureAtlas1.
 class KVToggleSwitch : public platform::controls::ToggleSwitch {
+  LAB_CLASS_NAME("physics.view.component", KVToggleSwitch)
  public:
   inline static const QString THUMB_SELECTED = QStringLiteral("toggle_thumb_select");
   inline static const QString THUMB = QStringLiteral("toggle_thumb");

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 #include "platform/io/XmlNode.h"
 
 namespace platform::display {
@@ -21,6 +22,7 @@ namespace physics::view::equipment_tool {
 // the copy of the picture that the drag-out gesture lifts (dragIcon), so lifting creates no
 // display object. A picture missing from the atlas leaves the tile without one.
 class EquipmentIcon : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view.equipment_tool", EquipmentIcon)
  public:
   static constexpr double W_H = 206.0;
   // The picture stands this much above the tile's centre.

@@ -7,6 +7,7 @@
 
 #include "physics/base/BasePanelScreen.h"
 #include "physics/view/equipment_tool/EquipmentIcon.h"
+#include "platform/display/ClassName.h"
 #include "platform/io/XmlNode.h"
 
 namespace platform::display {
@@ -21,6 +22,7 @@ namespace physics::view::equipment_tool {
 // copy of its picture into the top layer, and releasing it over the bench (left of the toolbox)
 // asks for the apparatus there; a tap without movement asks for it in the middle of the stage.
 class EquipmentToolNavigationAbstract : public base::BasePanelScreen {
+  LAB_CLASS_NAME("physics.view.equipment_tool", EquipmentToolNavigationAbstract)
  public:
   static constexpr double TILE_STEP = 226.0;  // tile and gap
   static constexpr double TILE_MARGIN = 20.0;

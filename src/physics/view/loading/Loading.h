@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace platform::display {
@@ -15,6 +16,7 @@ namespace physics::view::loading {
 // frame while it is on the stage. Off the stage it stands still at rotation 0. Its box starts
 // at the container's origin.
 class Loading : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view.loading", Loading)
  public:
   static constexpr double STEP_RADIANS = 0.1;
 

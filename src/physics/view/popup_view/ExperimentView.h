@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class Image;
@@ -23,6 +24,7 @@ namespace physics::view::popup_view {
 // thumbnail) or deletes it (on the delete button). The row releases its picture when it leaves
 // the stage.
 class ExperimentView : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view.popup_view", ExperimentView)
  public:
   static constexpr double WIDTH = 960.0;
   static constexpr double THUMBNAIL_WIDTH = 300.0;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "physics/view/popup_view/PopupViewAbstract.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::controls {
 class TextInput;
@@ -24,6 +25,7 @@ namespace physics::view::popup_view {
 // Each time it enters the stage it asks to be filled with the current experiment's texts
 // ("experiment_create_popup_added_to_stage").
 class MyExperimentCreatePopup : public PopupViewAbstract {
+  LAB_CLASS_NAME("physics.view.popup_view", MyExperimentCreatePopup)
  public:
   static constexpr int TITLE_MAX_CHARS = 20;
   static constexpr int CONTENT_MAX_CHARS = 100;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "physics/view/popup_view/PopupViewAbstract.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::view::popup_view {
 
@@ -14,6 +15,7 @@ class ExperimentView;
 // top), one ExperimentView per experiment; or a message when no one is signed in or nothing is
 // saved. The right button closes it.
 class MyExperimentPopup : public PopupViewAbstract {
+  LAB_CLASS_NAME("physics.view.popup_view", MyExperimentPopup)
  public:
   MyExperimentPopup();
   ~MyExperimentPopup() override;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::anim {
 class Tween;
@@ -32,6 +33,7 @@ namespace physics::view::popup_view {
 // which builds the popup once it is owned; addToDisplayList builds one that was made otherwise.
 // The body's height follows the stage height at build time and stays so afterwards.
 class PopupViewAbstract : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view.popup_view", PopupViewAbstract)
  public:
   // Rows inside popup bodies: BUTTON_WIDTH wide, BUTTON_HEIGHT x H / 1536 high.
   static double BUTTON_WIDTH;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "physics/view/popup_view/PopupViewAbstract.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::view::popup_view {
 
@@ -12,6 +13,7 @@ namespace physics::view::popup_view {
 // telling the user that this part is not ready. It counts its refreshes, so the router that
 // opens it can be checked.
 class StandInPopup : public PopupViewAbstract {
+  LAB_CLASS_NAME("physics.view.popup_view", StandInPopup)
  public:
   inline static const QString MESSAGE_KEY = QStringLiteral("popup_not_ready");
 

@@ -6,6 +6,7 @@
 #include "physics/base/BaseSprite.h"
 #include "physics/interfaces/IPropertySet.h"
 #include "physics/view/property/PanelStageWatch.h"
+#include "platform/display/ClassName.h"
 
 namespace physics::base {
 class KvLabel;
@@ -20,9 +21,10 @@ namespace physics::view::property {
 // protected constructor, add their controls (moving delBtn as they need) and may override
 // direction. A touch on a control of their own does not delete.
 class MinPropertySet : public base::BaseSprite, public interfaces::IPropertySet {
+  LAB_CLASS_NAME("cn.com.kivrel.physics.view.property", MinPropertySet)
  public:
-  inline static const QString CLASS_NAME =
-      QStringLiteral("cn.com.kivrel.physics.view.property::MinPropertySet");
+  // The name apparatus records give for this panel.
+  inline static const QString CLASS_NAME = staticQualifiedClassName();
   inline static const QString DEFAULT_SKIN = QStringLiteral("toolset_pop_small");
   static constexpr unsigned DELETE_TEXT_SIZE = 40;
 

@@ -8,6 +8,7 @@
 #include "physics/base/BaseSprite.h"
 #include "physics/interfaces/IPropertySet.h"
 #include "physics/view/property/PanelStageWatch.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::anim {
 class Tween;
@@ -32,6 +33,7 @@ class StringicStepper;
 // on which new values for the shown option are typed. A touch that begins outside the panel
 // closes it; whatever was applied stays applied.
 class PropertySet : public base::BaseSprite, public interfaces::IPropertySet {
+  LAB_CLASS_NAME("physics.view.property", PropertySet)
  public:
   static constexpr double EDIT_PAGE_X = -376.0;
   static constexpr double SLIDE_SECONDS = 0.5;

@@ -6,6 +6,7 @@
 
 #include "experimentalApparatus/NumericalList.h"
 #include "physics/base/BaseSprite.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class Image;
@@ -25,6 +26,7 @@ class LoopDrag;
 // the arrows turn, with a row of page markers. A snap dispatches "change" with the values
 // (a QVariantList of doubles) of the option it brought to the centre.
 class StringicStepper : public base::BaseSprite {
+  LAB_CLASS_NAME("physics.view.property", StringicStepper)
  public:
   static constexpr double WIDTH = 208.0;
   static constexpr double HEIGHT = 73.0;

@@ -1,5 +1,5 @@
 // A picture of the apparatus side by side, drawn from the build's atlases, for a look by eye
-// (/tmp/apparatus_check.png) and checked where each picture must show.
+// (<build>/test-pictures/apparatus_check.png) and checked where each picture must show.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "experimentalApparatus/Electricity/ElecSlideRheostat.h"
 #include "experimentalApparatus/Electricity/ElecTestKit.h"
 #include "platform/display/Quad.h"
+#include "support/PicturePath.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(ApparatusPictureTest, EveryApparatusDrawsItsPicturesWhereItsTerminalsAre)
 
   const QImage picture = stage->drawToImage(1.0);
   ASSERT_FALSE(picture.isNull());
-  picture.save(QStringLiteral("/tmp/apparatus_check.png"));
+  EXPECT_TRUE(picture.save(testsupport::picturePath("apparatus_check.png")));
 
   // Something other than the background is drawn at the middle of every terminal and of the
   // pictures around them.

@@ -1,5 +1,5 @@
 // A picture of two wires between two apparatus, one of them with current dots, for the eye:
-// written to /tmp/wire_check.png.
+// written to <build>/test-pictures/wire_check.png.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include "WireTestKit.h"
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
+#include "platform/display/ClassName.h"
 #include "platform/display/Quad.h"
+#include "support/PicturePath.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ using namespace wiretest;
 // A box with two binding posts that shows a bound head with the lamp's frames, as the lamp
 // does.
 class PostBox : public MiniLamp {
+  LAB_CLASS_NAME("wirepicture", PostBox)
  public:
   explicit PostBox(const QColor& colour) : MiniLamp({40, 150}, {260, 150}) {
     auto body = std::make_shared<platform::display::Quad>(300, 190, colour);
@@ -67,7 +70,7 @@ TEST_F(WirePictureTest, TwoWiresBetweenTwoApparatusOneWithCurrentDots) {
 
   const QImage full = stage->drawToImage(1.0);
   const QImage picture = full.copy(200, 300, 1300, 700);
-  ASSERT_TRUE(picture.save("/tmp/wire_check.png"));
+  ASSERT_TRUE(picture.save(testsupport::picturePath("wire_check.png")));
 
   // Something is drawn along both ropes, and nothing where no wire runs.
   const auto drawnAt = [&](const ElecWire& wire, int i) {

@@ -1,0 +1,2 @@
+// Must not build: the runtime layer cannot see the lab.
+#include "physics/AppStr.h"

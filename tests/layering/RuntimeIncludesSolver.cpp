@@ -1,0 +1,2 @@
+// Must not build: the runtime layer lies below the solver.
+#include "simulation/ElecCore.h"

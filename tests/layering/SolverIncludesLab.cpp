@@ -1,0 +1,2 @@
+// Must not build: the solver cannot see the lab.
+#include "experimentalApparatus/EABase.h"

@@ -1,0 +1,2 @@
+// Must not build: the solver uses Qt Core only, not the runtime layer.
+#include "platform/display/DisplayObject.h"
