@@ -244,14 +244,14 @@ TEST_F(ToolboxTest, HitTestFollowsTheScrollPositionAndTheNumberOfTiles) {
   EXPECT_EQ(basicGrid->hitTestEquipmentIcon({100, 1000}), basicGrid->equipmentIconVector.at(8));
   EXPECT_EQ(basicGrid->hitTestEquipmentIcon({100, 1200}), nullptr);  // a sixth row: no tile 10
 
-  // The Senior grid's 7 rows (1602 units) scroll in its 1304 units; scrolled to the end, a
+  // The Senior grid's 8 rows (1828 units) scroll in its 1304 units; scrolled to the end, a
   // touch lands on a row below the one it would hit unscrolled.
   view_->showSeniorNavi();
   settle();
   const auto grid = view_->equipmentToolNavigationSenior;
   grid->setVerticalScrollPosition(grid->maxVerticalScrollPosition());
   const double scroll = grid->verticalScrollPosition();
-  ASSERT_NEAR(scroll, 1602 - 1304, 1e-9);
+  ASSERT_NEAR(scroll, 1828 - 1304, 1e-9);
   const QPointF p = grid->localToGlobal(QPointF(100, 1426 - scroll));
   stage_->touchBegan(1, p.x(), p.y());
   stage_->touchEnded(1, p.x(), p.y());

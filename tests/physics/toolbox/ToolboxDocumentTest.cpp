@@ -35,14 +35,14 @@ QByteArray fileOf(const QByteArray& xml) {
   return compressed(amf(QVariantMap{{"data", QString::fromLatin1(Base64::encode(xml))}}));
 }
 
-TEST_F(ToolboxTest, BuiltInDocumentListsTenBasicAndFourteenSeniorEntries) {
+TEST_F(ToolboxTest, BuiltInDocumentListsTenBasicAndFifteenSeniorEntries) {
   const auto doc = ToolboxDocument::EXPERIMENT_XML();
   const auto* menu = doc.child(u"menu");
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->attribute(u"name"), "DIduvi");
   EXPECT_EQ(menu->attribute(u"ename"), "VE Zederuzuvo Dar");
   EXPECT_EQ(menu->childrenNamed(u"free").size(), 10u);
-  EXPECT_EQ(menu->childrenNamed(u"paid").size(), 14u);
+  EXPECT_EQ(menu->childrenNamed(u"paid").size(), 15u);
   EXPECT_TRUE(menu->childrenNamed(u"assist").empty());
   QSet<QString> ids;
   for (const auto& entry : menu->children()) {
@@ -50,7 +50,7 @@ TEST_F(ToolboxTest, BuiltInDocumentListsTenBasicAndFourteenSeniorEntries) {
     EXPECT_TRUE(
         entry.attribute(u"definitionName").startsWith("experimentalApparatus.Electricity::"));
   }
-  EXPECT_EQ(ids.size(), 24);
+  EXPECT_EQ(ids.size(), 25);
   EXPECT_EQ(ToolboxDocument::errorBox(), nullptr);
 }
 
@@ -61,7 +61,7 @@ TEST_F(ToolboxTest, EveryReadIsAnIndependentCopy) {
   const auto second = ToolboxDocument::EXPERIMENT_XML();
   EXPECT_FALSE(second.hasAttribute(u"changed"));
   ASSERT_NE(second.child(u"menu"), nullptr);
-  EXPECT_EQ(second.child(u"menu")->children().size(), 24u);
+  EXPECT_EQ(second.child(u"menu")->children().size(), 25u);
 }
 
 TEST_F(ToolboxTest, ValidExternalFileReplacesTheBuiltInDocument) {
@@ -137,7 +137,7 @@ TEST_P(CorruptFileTest, FallsBackToTheBuiltInDocumentAndShowsTheErrorBox) {
   const auto doc = ToolboxDocument::EXPERIMENT_XML();
   ASSERT_NE(doc.child(u"menu"), nullptr);
   EXPECT_EQ(doc.child(u"menu")->attribute(u"name"), "DIduvi");
-  EXPECT_EQ(doc.child(u"menu")->children().size(), 24u);
+  EXPECT_EQ(doc.child(u"menu")->children().size(), 25u);
 
   const auto box = ToolboxDocument::errorBox();
   ASSERT_NE(box, nullptr);

@@ -80,8 +80,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   // "10" before "10.5" before "11", and "9"-style text order would put "10.5" after "10".
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationSenior),
             (QStringList{"InlandAmpereMeter", "InlandVoltmeter", "ElecAmpereMeter", "ElecVoltmeter",
-                         "ElecSlideRheostat", "Capacitance", "ElecEnergy4", "ElecPowerStudent",
-                         "UniversalMetre", "ElecOr", "ElecAnd", "Battery", "ElecEnergyEURO",
+                         "ElecSlideRheostat", "Capacitance", "ElecEnergy4",
+                         "VariableElecTransformator", "ElecPowerStudent", "UniversalMetre", "ElecOr", "ElecAnd", "Battery", "ElecEnergyEURO",
                          "ElecEnergyUSA"}));
   EXPECT_TRUE(view_->equipmentToolNavigationAssist->equipmentIconVector.empty());
   const auto& tiles = basic()->equipmentIconVector;
@@ -91,7 +91,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   }
   // Content: 20 units above the first row and below the last.
   EXPECT_EQ(view_->equipmentToolNavigationSenior->maxVerticalScrollPosition(),
-            20 + 226 * 7 - view_->hh);
+            20 + 226 * 8 - view_->hh);
   ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 10u);
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].id, "21");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].sortId, "4");
