@@ -102,7 +102,7 @@ def needle_ammeter():
         s.add(text(x, y + 5, label, 15))
     s.add(path(arc_d(px, py, r - 10, half * 0.83, half), fill="none", stroke=RED, stroke_width=5))
     s.add(path(arc_d(px, py, r - 10, -half, -half * 0.83), fill="none", stroke=RED, stroke_width=5))
-    s.add(text(px, 160, "A", 30, INK))
+    s.add(text(196, 186, "A", 24, INK))
     s.add(path(rrect_d(30, 204, AM_W - 60, 36, 8, 8, 8, 8), fill="#2a2e34", stroke=OUTLINE, stroke_width=SW * 0.6))
     s.add(knob(s, 70, 222, 12, RED))
     s.add(knob(s, 170, 222, 12, BLACK))
@@ -202,7 +202,7 @@ def multimeter():
                fill=s.lin(0, 84, 0, UM_H, [(0, "#3c4149"), (1, BLACK)]), stroke=OUTLINE, stroke_width=SW * 0.6))
     s.add(path(rrect_d(20, 14, UM_W - 40, 60, 6, 6, 6, 6), fill=LCD_DARK, stroke=OUTLINE, stroke_width=SW * 0.8))
     # Sections of the dial: direct volts, alternating volts, current, resistance.
-    for d0, d1, colour, label, at in ((243, 351, "#ffe066", "V⎓", 297), (351, 27, "#ffe066", "V~", 9),
+    for d0, d1, colour, label, at in ((243, 351, "#ffe066", "V=", 297), (351, 27, "#ffe066", "V~", 9),
                                       (27, 135, "#8af831", "A", 81), (135, 243, "#88c6ff", "Ω", 189)):
         end = d1 if d1 > d0 else d1 + 360
         s.add(path(arc_d(cx, cy, 70, d0 + 90 + 1, end + 90 - 1), fill="none", stroke=colour, stroke_width=4))
@@ -331,8 +331,8 @@ def student_supply():
         ticks.append("M %s %s L %s %s" % (fmt(x0), fmt(y0), fmt(x1), fmt(y1)))
     s.add(path(" ".join(ticks), stroke=INK, stroke_width=2))
     s.add(path(rrect_d(16, 140, 248, 148, 10, 10, 10, 10), fill="#26466f", stroke=OUTLINE, stroke_width=SW * 0.6))
-    for y, label in ((196, "DC 0~20V"), (262, "AC 0~240V")):
-        s.add(text(240, y + 5, label, 13, "#e9edf1", "end"))
+    for y, label in ((196, "DC 20V"), (262, "AC 240V")):
+        s.add(text(198, y + 5, label, 12, "#e9edf1", "start"))
         s.add(path("M 70 %d H 170" % y, stroke="#9fb6d6", stroke_width=2, stroke_dasharray="4 4"))
     s.add(text(120, 166, "+   -", 16, "#e9edf1"))
     save(PS, "bg0000", s)
