@@ -206,7 +206,7 @@ def multimeter():
                                       (27, 135, "#8af831", "A", 81), (135, 243, "#88c6ff", "Ω", 189)):
         end = d1 if d1 > d0 else d1 + 360
         s.add(path(arc_d(cx, cy, 70, d0 + 90 + 1, end + 90 - 1), fill="none", stroke=colour, stroke_width=4))
-        x, y = polar(cx, cy, 118, at + 90)
+        x, y = polar(cx, cy, 108, at + 90)
         s.add(text(x, y + 6, label, 16, colour))
     for deg, label in DIAL:
         x0, y0 = polar(cx, cy, 64, deg + 90)
