@@ -1,7 +1,8 @@
 // Times the display frames of a bench on which the circuit engine runs every frame: the student
 // supply on alternating current re-solves its loop each frame and a charging capacitor its loop
-// every second frame, beside a series-parallel network of lamps, resistors and cells; 50
-// apparatus and wires in all. Prints the median and the 95th percentile of a frame.
+// every second frame, on a bench of about 50 apparatus and wires: once with the two in small
+// loops of their own beside a series-parallel network of lamps, resistors and cells, once with
+// both inside that network. Prints the median and the 95th percentile of a frame.
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -142,8 +143,10 @@ std::shared_ptr<_BindingPoster> post(const BASEElectricity& a, int k) {
   return a.terminalOf(QStringLiteral("bposter%1").arg(k));
 }
 
-// A series-parallel network of at least `parts` apparatus and wires.
-void growNetwork(Bench& bench, int parts, unsigned seed) {
+// A series-parallel network of at least `parts` apparatus and wires; the first edges are
+// `given` (already placed), the rest lamps, resistors and cells.
+void growNetwork(Bench& bench, int parts, unsigned seed,
+                 const std::vector<std::shared_ptr<BASEElectricity>>& given = {}) {
   std::mt19937 random(seed);
   struct Edge {
     int a, b;
@@ -162,6 +165,11 @@ void growNetwork(Bench& bench, int parts, unsigned seed) {
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::vector<std::vector<std::shared_ptr<_BindingPoster>>> at(static_cast<size_t>(junctions));
   for (size_t i = 0; i < net.size(); ++i) {
+    if (i < given.size()) {
+      at[static_cast<size_t>(net[i].a)].push_back(post(*given[i], 0));
+      at[static_cast<size_t>(net[i].b)].push_back(post(*given[i], 1));
+      continue;
+    }
     const int kind = i == 0 ? 0 : static_cast<int>(random() % 3);
     auto element = kind == 0 ? std::make_shared<Element>(0.1 + unit(random), 1.5 + 3 * unit(random))
                    : kind == 1 ? std::make_shared<Element>(5.0 + 20 * unit(random), 0.0)
@@ -189,48 +197,67 @@ int main(int argc, char** argv) {
   platform::io::AppPaths::setAppDir(QStringLiteral(LAB_APP_DIR));
   physics::manager::RManager::setInstanceForTests(physics::manager::RManagerImpl::create());
 
-  Bench bench;
-  // The supply on alternating current at 12 V through a "100W,220V" lamp.
-  auto supply = bench.place(std::make_shared<ElecPowerStudent>());
-  auto acLamp = bench.place(std::make_shared<ElecLampAndHolder>());
-  acLamp->deassignData(acLamp->numerical->items.at(6).data);
-  bench.wire(post(*supply, 0), post(*acLamp, 0));
-  bench.wire(post(*acLamp, 1), post(*supply, 1));
-  supply->power_mode_ = 1;
-  supply->turnKnob(0.05 * supply->span());
-  supply->open_jiao();
-  // A cell charging a capacitor through a lamp.
-  auto cell = bench.place(std::make_shared<DryBattery>());
-  auto capacitor = bench.place(std::make_shared<Capacitance>());
-  auto dcLamp = bench.place(std::make_shared<ElecLampAndHolder>());
-  bench.wire(post(*cell, 0), post(*capacitor, 0));
-  bench.wire(post(*capacitor, 1), post(*dcLamp, 0));
-  bench.wire(post(*dcLamp, 1), post(*cell, 1));
-  growNetwork(bench, 50 - bench.parts, 11u);
-
-  supply->togglePower();
-  cell->diyChanged();
-  const bool running = supply->ticking() && capacitor->charging();
-
-  const int frames = 600;
-  std::vector<double> times;
-  times.reserve(frames);
-  const long long passesBefore = bench.engine->fullPassCount();
-  for (int f = 0; f < frames; ++f) {
-    const auto start = Clock::now();
-    bench.stage->advanceFrame(1.0 / 60.0);
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  struct Result {
+    int parts = 0;
+    double median = 0.0;
+    double p95 = 0.0;
+    long long passes = 0;
+    bool running = false;
+  };
+  // Separate: the supply and the capacitor in small loops of their own beside the network.
+  // Shared: both inside the network, so every tick re-solves a loop of all 50.
+  const auto run = [](bool shared) {
+    Bench bench;
+    auto supply = bench.place(std::make_shared<ElecPowerStudent>());
+    auto capacitor = bench.place(std::make_shared<Capacitance>());
+    auto cell = bench.place(std::make_shared<DryBattery>());
+    supply->power_mode_ = 1;
+    supply->turnKnob(0.05 * supply->span());
+    supply->open_jiao();
+    if (shared) {
+      growNetwork(bench, 50, 11u, {supply, capacitor, cell});
+    } else {
+      // The supply at 12 V through a "100W,220V" lamp; a cell charging the capacitor through
+      // a lamp.
+      auto acLamp = bench.place(std::make_shared<ElecLampAndHolder>());
+      acLamp->deassignData(acLamp->numerical->items.at(6).data);
+      bench.wire(post(*supply, 0), post(*acLamp, 0));
+      bench.wire(post(*acLamp, 1), post(*supply, 1));
+      auto dcLamp = bench.place(std::make_shared<ElecLampAndHolder>());
+      bench.wire(post(*cell, 0), post(*capacitor, 0));
+      bench.wire(post(*capacitor, 1), post(*dcLamp, 0));
+      bench.wire(post(*dcLamp, 1), post(*cell, 1));
+      growNetwork(bench, 50 - bench.parts, 11u);
+    }
+    supply->togglePower();
+    Result r;
+    r.parts = bench.parts;
+    r.running = supply->ticking() && capacitor->charging();
+    const int frames = 600;
+    std::vector<double> times;
+    times.reserve(frames);
+    const long long passesBefore = bench.engine->fullPassCount();
+    for (int f = 0; f < frames; ++f) {
+      const auto start = Clock::now();
+      bench.stage->advanceFrame(1.0 / 60.0);
+      times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    r.running = r.running && supply->ticking() && capacitor->charging();
+    r.median = percentile(times, 0.5);
+    r.p95 = percentile(times, 0.95);
+    r.passes = bench.engine->fullPassCount() - passesBefore;
+    return r;
+  };
+  std::printf("display frames with the supply on AC and a charging capacitor (microseconds)\n");
+  std::printf("%-34s %6s %8s %8s %12s\n", "bench", "parts", "median", "95th", "full passes");
+  bool ok = true;
+  for (const bool shared : {false, true}) {
+    const Result r = run(shared);
+    std::printf("%-34s %6d %8.1f %8.1f %12lld%s\n",
+                shared ? "both in one 50-part loop" : "own loops beside a network", r.parts,
+                r.median, r.p95, r.passes, r.running ? "" : "  (NOT RUNNING)");
+    ok = ok && r.running && r.median < 1000.0 && r.passes == 0;
   }
-  const double median = percentile(times, 0.5);
-  const double p95 = percentile(times, 0.95);
-  std::printf("bench of %d apparatus and wires, supply on AC (%s), capacitor %s\n", bench.parts,
-              supply->displayText().toUtf8().constData(),
-              capacitor->charging() ? "still charging" : "settled");
-  std::printf("frame (engine work of the per-frame handlers): median %.1f us, 95th %.1f us\n",
-              median, p95);
-  std::printf("full passes during the frames: %lld (expected 0)\n",
-              bench.engine->fullPassCount() - passesBefore);
-  const bool ok = running && median < 1000.0;
   std::printf("target: median frame under 1 ms: %s\n", ok ? "met" : "MISSED");
   physics::manager::RManager::setInstanceForTests(nullptr);
   return ok ? 0 : 1;
