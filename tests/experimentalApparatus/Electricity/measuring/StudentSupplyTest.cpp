@@ -9,6 +9,7 @@
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecPowerStudent.h"
 #include "experimentalApparatus/Electricity/UniversalMetre.h"
+#include "experimentalApparatus/Electricity/VariableElecTransformator.h"
 #include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/Electricity/measuring/MeasuringKit.h"
 #include "physics/base/KvLabel.h"
@@ -241,6 +242,37 @@ TEST_F(StudentSupplyTest, DirectCurrentDrivesALampSteadily) {
     EXPECT_EQ(meter->readingText(), "10.0000");
   }
   EXPECT_TRUE(lamp->valid);
+}
+
+TEST_F(StudentSupplyTest, OnAlternatingCurrentATransformerRunsOneFullPassAFrame) {
+  // 24 V across the first primary part: the secondary's E is 12 V, of either sign.
+  supply->turnKnob(0.1 * supply->span());
+  auto transformer = std::make_shared<VariableElecTransformator>();
+  add(transformer, 700, 700);
+  lamp = std::make_shared<ElecLampAndHolder>();
+  add(lamp, 1400, 300);
+  lamp->deassignData(lamp->numerical->items.at(4).data);  // "25W,36V"
+  wire(*supply, "bposter0", *transformer, "bposter0");
+  wire(*transformer, "bposter1", *supply, "bposter1");
+  wire(*transformer, "bposter4", *lamp, "bposter0");
+  wire(*lamp, "bposter1", *transformer, "bposter5");
+  supply->togglePower();
+  ASSERT_EQ(supply->validPower, 24.0);
+  ASSERT_TRUE(supply->ticking());
+  frames(1);
+  const int glow = lamp->brightnessFrame();
+  EXPECT_GT(glow, 0);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const long long passes = circuit->fullPassCount();
+    const double before = transformer->secondaryEmf();
+    frames(1);
+    EXPECT_EQ(circuit->fullPassCount(), passes + 1);
+    EXPECT_NEAR(transformer->secondaryEmf(), -before, 1e-6);
+    EXPECT_NEAR(std::fabs(transformer->secondaryEmf()), 12.0, 1e-4);
+    EXPECT_TRUE(supply->ticking());
+    EXPECT_EQ(lamp->brightnessFrame(), glow);
+  }
 }
 
 TEST_F(StudentSupplyTest, StartingTheTickTwiceStillTicksOncePerFrame) {
