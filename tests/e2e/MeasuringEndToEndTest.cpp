@@ -27,15 +27,6 @@ using namespace experimentalApparatus::Electricity;
 
 class MeasuringEndToEndTest : public e2e::LabEndToEndTest {
  protected:
-  // Drags both heads of `wire` onto their terminals.
-  void connect(ElecWire& wire, QPointF first, QPointF second) {
-    drag(stagePos(*wire.h1_mc), first);
-    wait(0.3);
-    drag(stagePos(*wire.h2_mc), second);
-    wait(0.6);
-    EXPECT_LT(QLineF(stagePos(*wire.h1_mc), first).length(), 2.0);
-    EXPECT_LT(QLineF(stagePos(*wire.h2_mc), second).length(), 2.0);
-  }
   void savePicture(const QString& name) {
     const QString dir = QStringLiteral(LAB_APP_DIR) + QStringLiteral("/e2e-pictures");
     QDir().mkpath(dir);
@@ -78,8 +69,8 @@ TEST_F(MeasuringEndToEndTest, ThreeMetersReadALampCircuit) {
   const auto multi = dragOut<UniversalMetre>(QStringLiteral("UniversalMetre"), {1250, 1150});
   ASSERT_TRUE(cell && needle && school && lamp && multi);
 
-  const QPointF parks[6] = {{150, 900}, {560, 300}, {1000, 350}, {800, 1250},
-                            {1000, 950}, {1300, 850}};
+  const QPointF parks[6] = {{150, 900},  {560, 300},  {1000, 350},
+                            {800, 1250}, {1000, 950}, {1300, 850}};
   std::shared_ptr<ElecWire> w[6];
   for (int i = 0; i < 6; ++i) {
     w[i] = newWire(parks[i]);
@@ -99,7 +90,7 @@ TEST_F(MeasuringEndToEndTest, ThreeMetersReadALampCircuit) {
   wait(0.6);
 
   const double amperes = 1.5 / (25.0 / 3.0 + 0.01 + 6 * 0.000001);  // 0.17978 A
-  const double lampVolts = amperes * 25.0 / 3.0;                     // 1.4982 V
+  const double lampVolts = amperes * 25.0 / 3.0;                    // 1.4982 V
   EXPECT_NEAR(amperes, 0.17978, 1e-5);
   EXPECT_EQ(needle->title->text(), "0.18 A");
   EXPECT_NEAR(needle->line->rotation(), 0.18 / 0.6 * needle->maxAngle, 1e-6);

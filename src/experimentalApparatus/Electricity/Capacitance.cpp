@@ -28,17 +28,18 @@ Capacitance::Capacitance() {
   bg->setName(QStringLiteral("bg"));
   addChild(bg);
   declareMember(bg->name(), bg);
-  bposter0 = ElecPictures::marker(*this, atlas, QStringLiteral("bposter0"), QStringLiteral("bposter0"));
-  bposter1 = ElecPictures::marker(*this, atlas, QStringLiteral("bposter1"), QStringLiteral("bposter1"));
+  bposter0 =
+      ElecPictures::marker(*this, atlas, QStringLiteral("bposter0"), QStringLiteral("bposter0"));
+  bposter1 =
+      ElecPictures::marker(*this, atlas, QStringLiteral("bposter1"), QStringLiteral("bposter1"));
   addChild(bposter0);
   addChild(bposter1);
   addBinPoster(bposter0, bposter0->name());
   addBinPoster(bposter1, bposter1->name());
   bindPosterAry = {bposter0, bposter1};
   setCategory(_DataType::isWorker);
-  xyMessage = QStringLiteral(
-      R"({"proSet":{"x":17,"y":-7},"bg":{"x":0,"y":0},)"
-      R"("bposter0":{"x":1.85,"y":91.6},"bposter1":{"x":62.75,"y":91.6}})");
+  xyMessage = QStringLiteral(R"({"proSet":{"x":17,"y":-7},"bg":{"x":0,"y":0},)"
+                             R"("bposter0":{"x":1.85,"y":91.6},"bposter1":{"x":62.75,"y":91.6}})");
   updateXY();
   if (bg->width() > 0 && bg->height() > 0) {
     bg->setWidth(66.0);
@@ -56,8 +57,8 @@ void Capacitance::startCharge() {
   // A ramp that was never given a target tends to nothing.
   if (!std::isfinite(vu_)) vu_ = 0.0;
   time_ = 0.0;
-  rampResistance_ = std::fabs(vu_) > std::fabs(V0) ? std::fabs(vu_ / (5.0 * C))
-                                                    : std::fabs(V0 / (5.0 * C));
+  rampResistance_ =
+      std::fabs(vu_) > std::fabs(V0) ? std::fabs(vu_ / (5.0 * C)) : std::fabs(V0 / (5.0 * C));
   if (frameListener_ == 0) {
     frameListener_ = addEventListener(Event::ENTER_FRAME, [this](Event&) { frame(); });
   }

@@ -70,8 +70,10 @@ ElecAmpereMeter::ElecAmpereMeter() {
   addChild(circle);
   declareMember(QStringLiteral("circle"), circle);
 
-  bposter0 = ElecPictures::marker(*this, atlas, QStringLiteral("bposter0"), QStringLiteral("bposter0"));
-  bposter1 = ElecPictures::marker(*this, atlas, QStringLiteral("bposter1"), QStringLiteral("bposter1"));
+  bposter0 =
+      ElecPictures::marker(*this, atlas, QStringLiteral("bposter0"), QStringLiteral("bposter0"));
+  bposter1 =
+      ElecPictures::marker(*this, atlas, QStringLiteral("bposter1"), QStringLiteral("bposter1"));
   addChild(bposter0);
   addChild(bposter1);
   addBinPoster(bposter0, bposter0->name());
@@ -105,12 +107,12 @@ ElecAmpereMeter::ElecAmpereMeter() {
   tisi_->setPosition(proSet.x(), proSet.y());
 
   burnSound = getSound(physics::SoundStr::BURN_OUT);
-  numerical = std::make_shared<NumericalList>(
-      QList<NumericalItem>{{QStringLiteral("0~0.6A"), {0.6}},
-                           {QStringLiteral("0~3A"), {3}},
-                           {QStringLiteral("0~15A"), {15}},
-                           {QStringLiteral("0~100A"), {100}}},
-      0);
+  numerical =
+      std::make_shared<NumericalList>(QList<NumericalItem>{{QStringLiteral("0~0.6A"), {0.6}},
+                                                           {QStringLiteral("0~3A"), {3}},
+                                                           {QStringLiteral("0~15A"), {15}},
+                                                           {QStringLiteral("0~100A"), {100}}},
+                                      0);
   deassignData(numerical->items.at(0).data);
 }
 
@@ -122,8 +124,8 @@ std::shared_ptr<DisplayObject> ElecAmpereMeter::tisi() const {
 
 void ElecAmpereMeter::deassignData(const QList<double>& data, bool) {
   if (data.isEmpty() || !ElecPictures::isPositiveFinite(data.at(0))) return;
-  const QString text = QStringLiteral("0~") + ElecPictures::numberText(data.at(0)) +
-                       QStringLiteral("A");
+  const QString text =
+      QStringLiteral("0~") + ElecPictures::numberText(data.at(0)) + QStringLiteral("A");
   rangeLabel->setText(text);
   range_ = data.at(0);
   update_res();

@@ -226,7 +226,7 @@ std::shared_ptr<_BindingPoster> ElecPowerStudent::qie(const QString& group,
     isFan_ = true;
     open_jiao();
     return post == terminalOf(QStringLiteral("bposter3")) ? terminalOf(QStringLiteral("bposter1"))
-                                                           : terminalOf(QStringLiteral("bposter0"));
+                                                          : terminalOf(QStringLiteral("bposter0"));
   }
   const bool lowerPlace = posts[0]->x() == def_x_arr[0].x() && posts[0]->y() == def_x_arr[0].y();
   power_mode_ = lowerPlace ? 1 : 0;
@@ -320,8 +320,7 @@ void ElecPowerStudent::buttonTouched(TouchEvent& event) {
   open_jiao();
   if (touch->phase() != TouchPhase::Ended) return;
   const QPointF at = button1->globalToLocal(touch->globalPosition());
-  if (at.x() >= 0.0 && at.y() >= 0.0 && at.x() <= button1->width() &&
-      at.y() <= button1->height()) {
+  if (at.x() >= 0.0 && at.y() >= 0.0 && at.x() <= button1->width() && at.y() <= button1->height()) {
     togglePower();
   }
 }

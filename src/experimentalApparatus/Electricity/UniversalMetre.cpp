@@ -97,8 +97,10 @@ UniversalMetre::UniversalMetre() {
   addChild(bubble);
   declareMember(bubble->name(), bubble);
 
-  bposter0 = ElecPictures::marker(*this, atlas, QStringLiteral("bposter0"), QStringLiteral("bposter0"));
-  bposter1 = ElecPictures::marker(*this, atlas, QStringLiteral("bposter1"), QStringLiteral("bposter1"));
+  bposter0 =
+      ElecPictures::marker(*this, atlas, QStringLiteral("bposter0"), QStringLiteral("bposter0"));
+  bposter1 =
+      ElecPictures::marker(*this, atlas, QStringLiteral("bposter1"), QStringLiteral("bposter1"));
   addChild(bposter0);
   addChild(bposter1);
   addBinPoster(bposter0, bposter0->name());
@@ -232,7 +234,7 @@ void UniversalMetre::change_type() {
 
   const QString unit = QString::fromUtf8(p.unit);
   const QChar last = unit.at(unit.size() - 1);
-  const unsigned colour = last == QLatin1Char('A') ? AMPERE_COLOUR
+  const unsigned colour = last == QLatin1Char('A')   ? AMPERE_COLOUR
                           : last == QLatin1Char('V') ? VOLT_COLOUR
                                                      : OHM_COLOUR;
   const auto weak = weak_from_this();

@@ -31,10 +31,10 @@ namespace experimentalApparatus::Electricity {
 class UniversalMetre : public BASEElectricity {
  public:
   struct Position {
-    double angle;        // degrees
-    double fullScale;    // SI units; only the bubble shows it
-    double multiplier;   // SI to the shown unit
-    const char* kind;    // "voltage", "交流voltage", "electricity", "resistance"
+    double angle;       // degrees
+    double fullScale;   // SI units; only the bubble shows it
+    double multiplier;  // SI to the shown unit
+    const char* kind;   // "voltage", "交流voltage", "electricity", "resistance"
     int mode;
     const char* unit;
   };

@@ -14,6 +14,7 @@
 #include "experimentalApparatus/Electricity/InlandAmpereMeter.h"
 #include "experimentalApparatus/Electricity/UniversalMetre.h"
 #include "experimentalApparatus/Electricity/VariableElecTransformator.h"
+#include "experimentalApparatus/InlandStaticElectrySet.h"
 #include "physics/command/equipment/ElecEquipmentToolTabBarChange.h"
 #include "physics/core/MagCore.h"
 #include "physics/utils/ClassRegister.h"
@@ -65,6 +66,8 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   // The small panel, by the name an apparatus may give for it.
   registry.registerPropertyPanel<view::property::MinPropertySet>(
       view::property::MinPropertySet::CLASS_NAME);
+  registry.registerPropertyPanel<experimentalApparatus::InlandStaticElectrySet>(
+      experimentalApparatus::InlandStaticElectrySet::CLASS_NAME);
   // Further apparatus and the property panels they name join this table as they are built.
 }
 

@@ -11,8 +11,8 @@
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecResistance.h"
 #include "experimentalApparatus/Electricity/VariableElecTransformator.h"
-#include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/Electricity/measuring/MeasuringKit.h"
+#include "experimentalApparatus/_BindingPoster.h"
 
 namespace {
 

@@ -23,8 +23,7 @@ class MeasuringBench : public electest::ElecBench {
   }
   // A wire from one terminal to another, on top of the bench; true when both heads bound.
   std::shared_ptr<electest::FramedElecWire> wire(const kit::BASEElectricity& a, const QString& ta,
-                                                 const kit::BASEElectricity& b,
-                                                 const QString& tb) {
+                                                 const kit::BASEElectricity& b, const QString& tb) {
     auto w = std::make_shared<electest::FramedElecWire>();
     add(w);
     EXPECT_TRUE(w->drop(w->h1_mc, electest::stagePointOf(a, ta))) << ta.toStdString();

@@ -14,9 +14,9 @@
 #include "experimentalApparatus/Electricity/InlandAmpereMeter.h"
 #include "experimentalApparatus/Electricity/MeterText.h"
 #include "experimentalApparatus/Electricity/UniversalMetre.h"
+#include "experimentalApparatus/Electricity/measuring/MeasuringKit.h"
 #include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/_DataType.h"
-#include "experimentalApparatus/Electricity/measuring/MeasuringKit.h"
 #include "physics/base/KvLabel.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
@@ -53,9 +53,9 @@ TEST(MeterTextTest, FixedDecimalsKeepTheSignOfNegativesAndNeverShowANegativeZero
     double value;
     int decimals;
     const char* text;
-  } cases[] = {{1.5, 4, "1.5000"},        {0.25 * 1000, 4, "250.0000"}, {-1.5, 4, "-1.5000"},
-               {0.12345, 3, "0.123"},     {0.0, 4, "0.0000"},           {-0.0, 4, "0.0000"},
-               {-0.00001, 4, "-0.0000"},  {0.0005, 3, "0.001"},         {2.0 / 3.0, 3, "0.667"}};
+  } cases[] = {{1.5, 4, "1.5000"},       {0.25 * 1000, 4, "250.0000"}, {-1.5, 4, "-1.5000"},
+               {0.12345, 3, "0.123"},    {0.0, 4, "0.0000"},           {-0.0, 4, "0.0000"},
+               {-0.00001, 4, "-0.0000"}, {0.0005, 3, "0.001"},         {2.0 / 3.0, 3, "0.667"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(MeterText::toFixed(c.value, c.decimals), QString::fromLatin1(c.text));
@@ -73,10 +73,15 @@ TEST_F(MetersTest, NeedleAmmeterMovesReadsOrBurnsByItsCurrentOnTheSmallRange) {
     const char* reading;
     bool burns;
   } cases[] = {
-      {0.3, 0.5, "0.3 A", false},     {0.7, 1.0, "0.7 A", false},   {0.71, 1.0, "0.71 A", false},
-      {-0.3, -0.5, "-0.3 A", false},  {-0.71, -0.71 / 0.6, "-0.71 A", false},
-      {0.12345, 0.123 / 0.6, "0.123 A", false},                     {0.0, 0.0, "0 A", false},
-      {0.73, 80.0, "0 A", true},      {-0.75, -80.0, "0 A", true},
+      {0.3, 0.5, "0.3 A", false},
+      {0.7, 1.0, "0.7 A", false},
+      {0.71, 1.0, "0.71 A", false},
+      {-0.3, -0.5, "-0.3 A", false},
+      {-0.71, -0.71 / 0.6, "-0.71 A", false},
+      {0.12345, 0.123 / 0.6, "0.123 A", false},
+      {0.0, 0.0, "0 A", false},
+      {0.73, 80.0, "0 A", true},
+      {-0.75, -80.0, "0 A", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amperes);
@@ -322,8 +327,7 @@ TEST(MultimeterDialTest, ReleasedAnglesSnapToTheNearestPositionEarlierOnATie) {
     double lands;
   } cases[] = {{261.0, 252.0}, {260.9, 252.0}, {261.1, 270.0}, {351.9, 342.0}, {352.0, 0.0},
                {-8.0, 0.0},    {8.9, 0.0},     {9.0, 0.0},     {9.1, 18.0},    {243.0, 252.0},
-               {242.9, 234.0},
-               {90.0, 90.0},   {170.0, 162.0}, {-100.0, 252.0}};
+               {242.9, 234.0}, {90.0, 90.0},   {170.0, 162.0}, {-100.0, 252.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     // The dial's own angle lies in (-180, 180].
@@ -338,9 +342,9 @@ TEST(MultimeterDialTest, BubbleTextsAreTheFullScaleInTheShownUnit) {
   struct Case {
     int index;
     const char* text;
-  } cases[] = {{0, "200\nmV"}, {2, "2\nV"},     {5, "1000\nV"}, {6, "750\nV"},   {8, "200\nuA"},
-               {9, "2\nmA"},   {11, "200\nmA"}, {13, "10\nA"},  {14, "20\nMΩ"}, {16, "200\nKΩ"},
-               {19, "200\nΩ"}};
+  } cases[] = {{0, "200\nmV"}, {2, "2\nV"},     {5, "1000\nV"},  {6, "750\nV"},
+               {8, "200\nuA"}, {9, "2\nmA"},    {11, "200\nmA"}, {13, "10\nA"},
+               {14, "20\nMΩ"}, {16, "200\nKΩ"}, {19, "200\nΩ"}};
   for (const Case& c : cases) {
     EXPECT_EQ(UniversalMetre::bubbleText(UniversalMetre::DIAL[static_cast<size_t>(c.index)]),
               QString::fromUtf8(c.text));

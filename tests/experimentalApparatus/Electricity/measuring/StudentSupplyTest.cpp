@@ -10,8 +10,8 @@
 #include "experimentalApparatus/Electricity/ElecPowerStudent.h"
 #include "experimentalApparatus/Electricity/UniversalMetre.h"
 #include "experimentalApparatus/Electricity/VariableElecTransformator.h"
-#include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/Electricity/measuring/MeasuringKit.h"
+#include "experimentalApparatus/_BindingPoster.h"
 #include "physics/base/KvLabel.h"
 #include "platform/display/MovieClip.h"
 
@@ -77,9 +77,9 @@ TEST_F(StudentSupplyTest, KnobStepsTakeTheVoltageUpAndOpenJiaoTakesTheNearest) {
     int mode;
     const char* stepped;
     const char* opened;
-  } cases[] = {{0.5, 0, "10V", "10V"},    {0.5, 1, "120V", "120V"}, {0.401, 1, "97V", "96V"},
-               {0.0, 1, "0V", "0V"},      {1.0, 1, "240V", "240V"}, {1.0, 0, "20V", "20V"},
-               {0.999, 0, "20V", "20V"},  {0.02, 0, "1V", "0V"}};
+  } cases[] = {{0.5, 0, "10V", "10V"},   {0.5, 1, "120V", "120V"}, {0.401, 1, "97V", "96V"},
+               {0.0, 1, "0V", "0V"},     {1.0, 1, "240V", "240V"}, {1.0, 0, "20V", "20V"},
+               {0.999, 0, "20V", "20V"}, {0.02, 0, "1V", "0V"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.share);
     supply->turnKnob(-10.0);  // back to the lower stop
