@@ -1,10 +1,34 @@
 #include "experimentalApparatus/Electricity/InlandAmpereMeter.h"
 
+#include <QtMath>
+#include <cmath>
+
 #include "experimentalApparatus/BaseElecResistance.h"
 #include "experimentalApparatus/BaseElecWire.h"
+#include "experimentalApparatus/Electricity/ElecPictures.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
+#include "physics/SoundStr.h"
+#include "physics/TextureStr.h"
+#include "physics/base/KvLabel.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
+#include "platform/display/Event.h"
+#include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 
 namespace experimentalApparatus::Electricity {
+
+using platform::display::DisplayObject;
+using platform::display::Event;
+
+namespace {
+
+const QString kIsDamage = QStringLiteral("isDamage");
+constexpr double kBurnFps = 30.0;
+constexpr double kRepairSeconds = 0.5;
+constexpr double kBurnSeconds = 0.5;
+
+}  // namespace
 
 InlandAmpereMeter::InlandAmpereMeter()
     : bar1_(std::make_shared<BaseElecResistance>(this)),
@@ -12,25 +36,178 @@ InlandAmpereMeter::InlandAmpereMeter()
       link_(std::make_shared<BaseElecWire>()),
       bposterX1(std::make_shared<utils::DynamicSprite>()) {
   isZuHe = true;
-  std::shared_ptr<utils::DynamicSprite> posts[3];
+  const QString& atlas = physics::TextureStr::INLAND_AMPERE_METER;
+  registerPackedAtlas(atlas, atlas);
+
+  box = ElecPictures::image(*this, atlas, QStringLiteral("box0000"));
+  addChild(box);
+  declareMember(QStringLiteral("box"), box);
+  num = ElecPictures::image(*this, atlas, QStringLiteral("num"));
+  num->setTouchable(false);
+  addChild(num);
+  declareMember(QStringLiteral("num"), num);
+  zhen = ElecPictures::image(*this, atlas, QStringLiteral("zhen0000"));
+  zhen->setPivot(zhen->width() / 2.0, zhen->height());
+  zhen->setTouchable(false);
+  addChild(zhen);
+  declareMember(QStringLiteral("zhen"), zhen);
+  dizuo = ElecPictures::image(*this, atlas, QStringLiteral("dizuo"));
+  dizuo->setPivot(dizuo->width() / 2.0, dizuo->height() / 2.0);
+  dizuo->setTouchable(false);
+  addChild(dizuo);
+  declareMember(QStringLiteral("dizuo"), dizuo);
+  animation = std::make_shared<platform::display::MovieClip>(
+      ElecPictures::frames(*this, atlas, QStringLiteral("shaohuaidonghua")), kBurnFps);
+  animation->setName(QStringLiteral("animation"));
+  animation->setLoop(false);
+  animation->pause();
+  animation->setVisible(false);
+  animation->setTouchable(false);
+  addChild(animation);
+  declareMember(animation->name(), animation);
+  const auto alive = lifetime();
+  animation->addEventListener(Event::COMPLETE, [this, alive](Event&) {
+    if (!alive.expired()) animationComplete();
+  });
+
+  std::shared_ptr<utils::DynamicSprite>* posts[3] = {&bposter0, &bposter1, &bposter2};
   for (int i = 0; i < 3; ++i) {
-    posts[i] = std::make_shared<utils::DynamicSprite>();
-    posts[i]->setName(QStringLiteral("bposter%1").arg(i));
-    posts[i]->setPosition(30.0 + 70.0 * i, 180.0);
-    addChild(posts[i]);
-    addBinPoster(posts[i], posts[i]->name(), i < 2 ? bar1_.get() : bar2_.get());
+    const QString name = QStringLiteral("bposter%1").arg(i);
+    *posts[i] = ElecPictures::marker(*this, atlas, QStringLiteral("post0000"), name);
+    addChild(*posts[i]);
+    addBinPoster(*posts[i], name, i < 2 ? bar1_.get() : bar2_.get());
   }
+  bindPosterAry = {bposter0, bposter1, bposter2};
   // The hidden post stays at the origin, off the display.
-  const auto& hidden = bposterX1;
-  hidden->setName(QStringLiteral("bposterX1"));
-  addBinPoster(hidden, hidden->name(), bar2_.get());
-  bar1_->set_bposter(posts[0], posts[1], 0.01);
-  bar2_->set_bposter(hidden, posts[2], 0.04);
+  bposterX1->setName(QStringLiteral("bposterX1"));
+  addBinPoster(bposterX1, bposterX1->name(), bar2_.get());
+  bar1_->set_bposter(bposter0, bposter1, 0.01);
+  bar2_->set_bposter(bposterX1, bposter2, 0.04);
   link_->zuheBox = ApparatusRef(this);
-  link_->set_bindingers(posts[1], hidden);
+  link_->set_bindingers(bposter1, bposterX1);
   zuheCompArr = {bar1_, bar2_, link_};
+
+  xyMessage = QStringLiteral(
+      R"({"box":{"x":0,"y":0},"num":{"x":20,"y":50},"zhen":{"x":118,"y":212},)"
+      R"("dizuo":{"x":118,"y":212},"animation":{"x":0,"y":0},"proSet":{"x":140,"y":-8},)"
+      R"("bposter0":{"x":70,"y":256},"bposter1":{"x":140,"y":256},"bposter2":{"x":210,"y":256}})");
+  updateXY();
+  zhen->setRotation(ZERO_MARK);
+
+  title = ElecPictures::valueLabel(QStringLiteral("0 A"), box->width());
+  title->setColor(0xFFFFFF);
+  title->setPosition(0.0, 6.0);
+  addChild(title);
+  declareMember(QStringLiteral("title"), title);
+
+  tisi_ = ElecPictures::image(*this, BASE_ELECTRICITY_ATLAS, QStringLiteral("tap0"));
+  tisi_->setPivot(tisi_->width() / 2.0, tisi_->height());
+  tisi_->setPosition(proSet.x(), proSet.y() + 30.0);
+  burnSound = getSound(physics::SoundStr::BURN_OUT);
 }
 
 InlandAmpereMeter::~InlandAmpereMeter() = default;
+
+std::shared_ptr<DisplayObject> InlandAmpereMeter::tisi() const {
+  return tisi_;
+}
+
+QString InlandAmpereMeter::getPropertySetClassName() const {
+  return bar1_->isBreak ? REPAIR_PANEL : PLAIN_PANEL;
+}
+
+void InlandAmpereMeter::turnPointer(double radians, double seconds, bool thenZero) {
+  if (pointerTween_) pointerTween_->stop();
+  pointerTarget_ = radians;
+  const std::weak_ptr<platform::display::Image> pointer = zhen;
+  const auto get = [pointer] {
+    const auto p = pointer.lock();
+    return p ? p->rotation() : 0.0;
+  };
+  const auto set = [pointer](double value) {
+    if (const auto p = pointer.lock()) p->setRotation(value);
+  };
+  pointerTween_ = platform::anim::Juggler::main().tween(owner(), seconds, get, set, radians);
+  if (thenZero) {
+    // Thrown over, then back to the zero mark.
+    const auto weak = weak_from_this();
+    pointerTween_->onComplete([weak] {
+      if (auto self = std::dynamic_pointer_cast<InlandAmpereMeter>(weak.lock())) {
+        self->turnPointer(ZERO_MARK, POINTER_SECONDS);
+      }
+    });
+  }
+}
+
+void InlandAmpereMeter::caculateBranchOver() {
+  if (bar1_->isBreak) return;
+  const double amperes = bar1_->tempPower / 0.01;
+  if (!std::isfinite(amperes)) return;
+  title->setText(ElecPictures::numberText(std::floor(amperes * 100.0) / 100.0) +
+                 QStringLiteral(" A"));
+  const bool lowRange = bar2_->tempPower == 0.0;
+  const double perRadian = lowRange ? 0.46 : 2.38;
+  const double full = lowRange ? 0.6 : 3.0;
+  const double reverse = lowRange ? -0.2 : -1.0;
+  if (amperes >= full || amperes <= reverse) {
+    if (!isDamage) burn(true);
+    return;
+  }
+  turnPointer(amperes / perRadian + ZERO_MARK, POINTER_SECONDS);
+}
+
+void InlandAmpereMeter::burn(bool animated) {
+  title->setText(QStringLiteral("0 A"));
+  bar1_->isBreak = true;
+  animation->setVisible(true);
+  animation->setCurrentFrame(0);
+  if (animated) {
+    turnPointer(qDegreesToRadians(BURN_DEGREES), kBurnSeconds, true);
+    animation->play();
+    playSound();
+    if (animation->numFrames() == 0) animationComplete();
+    // The re-solve that drops the opened part runs after this solve, not inside it.
+    BASEElectricity::broken();
+  } else {
+    turnPointer(qDegreesToRadians(BURN_DEGREES), kBurnSeconds);
+    isDamage = true;
+  }
+}
+
+void InlandAmpereMeter::animationComplete() {
+  platform::anim::Juggler::main().remove(animation.get());
+  addChild(tisi_);
+}
+
+void InlandAmpereMeter::repairE() {
+  bar1_->isBreak = false;
+  tisi_->removeFromParent();
+  turnPointer(ZERO_MARK, kRepairSeconds);
+  animation->stop();
+  platform::anim::Juggler::main().remove(animation.get());
+  animation->setVisible(false);
+  animation->setCurrentFrame(0);
+  BASEElectricity::repairE();
+}
+
+QVariantMap InlandAmpereMeter::getData() {
+  QVariantMap record = BASEElectricity::getData();
+  objectData = record;
+  return record;
+}
+
+void InlandAmpereMeter::setData(const QVariantMap& record) {
+  BASEElectricity::setData(record);
+  const QVariant damaged = record.value(kIsDamage);
+  if (damaged.typeId() == QMetaType::Bool && damaged.toBool() && !isDamage) {
+    burn(false);
+    addChild(tisi_);
+  }
+}
+
+void InlandAmpereMeter::removed(Event& event) {
+  platform::anim::Juggler::main().remove(animation.get());
+  BASEElectricity::removed(event);
+}
 
 }  // namespace experimentalApparatus::Electricity

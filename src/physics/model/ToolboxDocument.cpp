@@ -45,6 +45,7 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <free id="13" sortId="9" name="电阻器" ename="  Resistance" icon="resistance" definitionName="experimentalApparatus.Electricity::ElecResistance"/>
     <free id="14" sortId="10" name="二极管" ename="Diode" icon="diode" definitionName="experimentalApparatus.Electricity::ElecTwo"/>
     <paid id="15" sortId="14" name="电容器" ename="   Capacitor" icon="capacitance" definitionName="experimentalApparatus.Electricity::Capacitance"/>
+    <paid id="27" sortId="15" name="可拆变压器" ename="   Transformer" icon="transformer" definitionName="experimentalApparatus.Electricity::VariableElecTransformator"/>
     <paid id="16" sortId="35" name="欧洲电能表" ename="  EurMeter" icon="euro_meter" definitionName="experimentalApparatus.Electricity::ElecEnergyEURO"/>
     <paid id="17" sortId="36" name="美国电能表" ename="USMeter" icon="USA_meter" definitionName="experimentalApparatus.Electricity::ElecEnergyUSA"/>
     <paid id="18" sortId="19" name="或门集成电路" ename="   OR Gate IC" icon="or_gate" definitionName="experimentalApparatus.Electricity::ElecOr"/>

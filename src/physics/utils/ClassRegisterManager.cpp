@@ -7,15 +7,22 @@
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
+#include "experimentalApparatus/Electricity/Capacitance.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
+#include "experimentalApparatus/Electricity/ElecAmpereMeter.h"
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecPower.h"
+#include "experimentalApparatus/Electricity/ElecPowerStudent.h"
 #include "experimentalApparatus/Electricity/ElecResistance.h"
 #include "experimentalApparatus/Electricity/ElecSinglePloeSingleThrowSwitch.h"
 #include "experimentalApparatus/Electricity/ElecSlideRheostat.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 #include "experimentalApparatus/Electricity/ElecWireRed.h"
 #include "experimentalApparatus/StaticElectrySet.h"
+#include "experimentalApparatus/Electricity/InlandAmpereMeter.h"
+#include "experimentalApparatus/Electricity/UniversalMetre.h"
+#include "experimentalApparatus/Electricity/VariableElecTransformator.h"
+#include "experimentalApparatus/InlandStaticElectrySet.h"
 #include "physics/command/equipment/ElecEquipmentToolTabBarChange.h"
 #include "physics/core/MagCore.h"
 #include "physics/utils/ClassRegister.h"
@@ -29,9 +36,7 @@ ClassRegisterManager::ClassRegisterManager() {
 
 void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   namespace elec = experimentalApparatus::Electricity;
-  // Apparatus, by the names toolbox entries and stored records carry. The capacitor, the
-  // meters, the student supply and the transformer are known to the circuit engine but have no
-  // picture or behaviour of their own yet, so nothing places them until they do.
+  // Apparatus, by the names toolbox entries and stored records carry.
   // Each under the name it declares (LAB_CLASS_NAME); the registry refuses a class without one.
   registry.registerApparatus<elec::DryBattery>();
   registry.registerApparatus<elec::ElecLampAndHolder>();
@@ -41,6 +46,12 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<elec::ElecSlideRheostat>();
   registry.registerApparatus<elec::ElecWire>();
   registry.registerApparatus<elec::ElecWireRed>();
+  registry.registerApparatus<elec::Capacitance>();
+  registry.registerApparatus<elec::ElecAmpereMeter>();
+  registry.registerApparatus<elec::ElecPowerStudent>();
+  registry.registerApparatus<elec::InlandAmpereMeter>();
+  registry.registerApparatus<elec::UniversalMetre>();
+  registry.registerApparatus<elec::VariableElecTransformator>();
 
   namespace em = experimentalApparatus::ElecMagnetTool;
   registry.registerApparatus<em::Ball>();
@@ -63,6 +74,8 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   // The small panel, by the name an apparatus may give for it.
   registry.registerPropertyPanel<view::property::MinPropertySet>(
       view::property::MinPropertySet::CLASS_NAME);
+  registry.registerPropertyPanel<experimentalApparatus::InlandStaticElectrySet>(
+      experimentalApparatus::InlandStaticElectrySet::CLASS_NAME);
   // Further apparatus and the property panels they name join this table as they are built.
 }
 

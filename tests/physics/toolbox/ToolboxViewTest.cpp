@@ -83,7 +83,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   // "10" before "10.5" before "11", and "9"-style text order would put "10.5" after "10".
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationSenior),
             (QStringList{"InlandAmpereMeter", "InlandVoltmeter", "ElecAmpereMeter", "ElecVoltmeter",
-                         "ElecSlideRheostat", "Capacitance", "ElecEnergy4", "ElecPowerStudent",
+                         "ElecSlideRheostat", "Capacitance", "ElecEnergy4", "VariableElecTransformator",
+                         "ElecPowerStudent",
                          "UniversalMetre", "ElecOr", "ElecAnd", "Battery", "ElecEnergyEURO",
                          "ElecEnergyUSA", "ConductorWithInsulatingPillarAndMetalFoil"}));
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist), (QStringList{"Stent"}));
