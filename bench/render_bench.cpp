@@ -1,5 +1,6 @@
 // Renders a bench-like scene headless and prints the median frame time and the cost of
 // hit-testing one touch against it.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -197,7 +198,8 @@ int main(int argc, char** argv) {
     }
   });
   const double movingBest = lastBest;
-  frame.save("/tmp/render_bench.png");
+  // Beside the benchmark, in the build tree.
+  frame.save(QCoreApplication::applicationDirPath() + QStringLiteral("/render_bench.png"));
 
   // Where the time goes: each group alone.
   std::vector<std::shared_ptr<DisplayObject>> images, lines, labels;
