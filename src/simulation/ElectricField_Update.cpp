@@ -163,6 +163,13 @@ void ElectricField_Update::handOut(Pass& pass) {
         const auto engine = self.lock();
         return engine ? engine->getElecV(p.x(), p.y(), exclude) : QPointF();
       };
+  // A cage's shielding belongs to one pass: the cages present lock again what lies inside
+  // them, so a body whose last cage has gone is free.
+  for (const auto& carrier : pass.carriers) {
+    if (!carrier->shieldedByCage) continue;
+    carrier->shieldedByCage = false;
+    carrier->isLock = false;
+  }
   for (const auto& member : pass.members) {
     member->allCompArr = allCompArr_;
     member->staCompArr = staCompArr_;

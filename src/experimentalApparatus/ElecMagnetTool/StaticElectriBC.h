@@ -71,6 +71,8 @@ class StaticElectriBC : public BASEElectricity {
   bool canRotate = false;
   // The standard touch handling asks for passes.
   bool isDragDownCheck = true;
+  // isLock was set by a shielding cage in the latest pass (the next pass clears it first).
+  bool shieldedByCage = false;
   // The charge shown.
   double txtNum = 0.0;
   // Rubbing mode: 1 while a fur is held, 2 while a silk is held.

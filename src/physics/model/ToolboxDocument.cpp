@@ -61,6 +61,16 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <free id="154" sortId="25" name="毛皮" ename="Fur" icon="fur" definitionName="experimentalApparatus.ElecMagnetTool::Fur"/>
     <free id="155" sortId="26" name="通草球" ename="Pith Ball" icon="pith_ball" definitionName="experimentalApparatus.ElecMagnetTool::Ball"/>
     <paid id="156" sortId="37" name="带绝缘柱的导体" ename="Conductors on Insulating Stands" icon="induction_conductors" definitionName="experimentalApparatus.ElecMagnetTool::ConductorWithInsulatingPillarAndMetalFoil"/>
+    <paid id="171" sortId="38" name="指针验电器" ename="Pointer Electroscope" icon="pointer_electroscope" definitionName="experimentalApparatus.ElecMagnetTool::ElectriScope"/>
+    <free id="172" sortId="27" name="验电器" ename="Leaf Electroscope" icon="leaf_electroscope" definitionName="experimentalApparatus.ElecMagnetTool::HollowBallElectroscope"/>
+    <paid id="173" sortId="39" name="库仑扭秤" ename="Coulomb Balance" icon="coulomb_balance" definitionName="experimentalApparatus.ElecMagnetTool::CoulombBalance"/>
+    <assist id="174" sortId="2" name="绝缘支架" ename="Insulating Holder" icon="insulating_frame" definitionName="experimentalApparatus.ElecMagnetTool::InsulatingFrame"/>
+    <free id="175" sortId="28" name="带正电物体" ename="Positive Body" icon="positive_object" definitionName="experimentalApparatus.ElecMagnetTool::PositiveObject"/>
+    <free id="176" sortId="29" name="带负电物体" ename="Negative Body" icon="negative_object" definitionName="experimentalApparatus.ElecMagnetTool::NegativeObject"/>
+    <paid id="177" sortId="40" name="正电荷" ename="Positive Charge" icon="positive_charge" definitionName="experimentalApparatus.ElecMagnetTool::PositiveCharge"/>
+    <paid id="178" sortId="41" name="金属网罩" ename="Metal Gauze Cage" icon="metal_gauze" definitionName="experimentalApparatus.ElecMagnetTool::MwetalGauze"/>
+    <paid id="179" sortId="42" name="平行板电容器" ename="Parallel-Plate Capacitor" icon="parallel_plate_capacitor" definitionName="experimentalApparatus.ElecMagnetTool::ParallelPlateCondenser"/>
+    <assist id="180" sortId="3" name="电介质" ename="Dielectric Slab" icon="dielectric_slab" definitionName="experimentalApparatus.ElecMagnetTool::Electrolyte"/>
     <assist id="157" sortId="1" name="支架" ename="Stand" icon="pith_ball_stand" definitionName="experimentalApparatus.ElecMagnetTool::Stent"/>
   </menu>
 </root>

@@ -2,6 +2,10 @@
 
 #include "experimentalApparatus/ElecMagnetTool/Ball.h"
 #include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
+#include "experimentalApparatus/ElecMagnetTool/ElectriScope.h"
+#include "experimentalApparatus/ElecMagnetTool/FixedCharge.h"
+#include "experimentalApparatus/ElecMagnetTool/MwetalGauze.h"
+#include "experimentalApparatus/ElecMagnetTool/ParallelPlateCondenser.h"
 #include "experimentalApparatus/ElecMagnetTool/Fur.h"
 #include "experimentalApparatus/ElecMagnetTool/GlassRob.h"
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
@@ -56,8 +60,18 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   namespace em = experimentalApparatus::ElecMagnetTool;
   registry.registerApparatus<em::Ball>();
   registry.registerApparatus<em::ConductorWithInsulatingPillarAndMetalFoil>();
+  registry.registerApparatus<em::CoulombBalance>();
+  registry.registerApparatus<em::ElectriScope>();
+  registry.registerApparatus<em::Electrolyte>();
   registry.registerApparatus<em::Fur>();
   registry.registerApparatus<em::GlassRob>();
+  registry.registerApparatus<em::HollowBallElectroscope>();
+  registry.registerApparatus<em::InsulatingFrame>();
+  registry.registerApparatus<em::MwetalGauze>();
+  registry.registerApparatus<em::NegativeObject>();
+  registry.registerApparatus<em::ParallelPlateCondenser>();
+  registry.registerApparatus<em::PositiveCharge>();
+  registry.registerApparatus<em::PositiveObject>();
   registry.registerApparatus<em::RubberRod>();
   registry.registerApparatus<em::SilkHandKerchief>();
   registry.registerApparatus<em::Stent>();

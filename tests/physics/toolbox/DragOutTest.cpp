@@ -242,18 +242,18 @@ TEST_F(ToolboxTest, HitTestFollowsTheScrollPositionAndTheNumberOfTiles) {
   buildToolbox();
   const auto basicGrid = basic();
   EXPECT_EQ(basicGrid->hitTestEquipmentIcon({100, 1000}), basicGrid->equipmentIconVector.at(8));
-  // The eighth row's second place: no tile 16.
-  EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 1700}), nullptr);
-  EXPECT_NE(basicGrid->hitTestEquipmentIcon({100, 1700}), nullptr);
+  // Below the ninth and last row (tiles 17 and 18): no tile.
+  EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 2100}), nullptr);
+  EXPECT_NE(basicGrid->hitTestEquipmentIcon({300, 1900}), nullptr);
 
-  // The Senior grid's 8 rows (1828 units) scroll in its 1304 units; scrolled to the end, a
+  // The Senior grid's 10 rows (2280 units) scroll in its 1304 units; scrolled to the end, a
   // touch lands on a row below the one it would hit unscrolled.
   view_->showSeniorNavi();
   settle();
   const auto grid = view_->equipmentToolNavigationSenior;
   grid->setVerticalScrollPosition(grid->maxVerticalScrollPosition());
   const double scroll = grid->verticalScrollPosition();
-  ASSERT_NEAR(scroll, 1828 - 1304, 1e-9);
+  ASSERT_NEAR(scroll, 2280 - 1304, 1e-9);
   const QPointF p = grid->localToGlobal(QPointF(100, 1426 - scroll));
   stage_->touchBegan(1, p.x(), p.y());
   stage_->touchEnded(1, p.x(), p.y());

@@ -79,15 +79,18 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
             (QStringList{"ElecWire", "ElecWireRed", "ElecLampAndHolder", "ElecWireBlue",
                          "DryBattery", "BatteryHolder", "ElecSinglePloeSingleThrowSwitch",
                          "ElecSinglePloeDoubleThrowSwitch", "ElecResistance", "ElecTwo", "GlassRob",
-                         "SilkHandKerchief", "RubberRod", "Fur", "Ball"}));
+                         "SilkHandKerchief", "RubberRod", "Fur", "Ball", "HollowBallElectroscope",
+                         "PositiveObject", "NegativeObject"}));
   // "10" before "10.5" before "11", and "9"-style text order would put "10.5" after "10".
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationSenior),
             (QStringList{"InlandAmpereMeter", "InlandVoltmeter", "ElecAmpereMeter", "ElecVoltmeter",
                          "ElecSlideRheostat", "Capacitance", "ElecEnergy4", "VariableElecTransformator",
                          "ElecPowerStudent",
                          "UniversalMetre", "ElecOr", "ElecAnd", "Battery", "ElecEnergyEURO",
-                         "ElecEnergyUSA", "ConductorWithInsulatingPillarAndMetalFoil"}));
-  EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist), (QStringList{"Stent"}));
+                         "ElecEnergyUSA", "ConductorWithInsulatingPillarAndMetalFoil", "ElectriScope",
+                         "CoulombBalance", "PositiveCharge", "MwetalGauze",
+                         "ParallelPlateCondenser"}));
+  EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist), (QStringList{"Stent", "InsulatingFrame", "Electrolyte"}));
   const auto& tiles = basic()->equipmentIconVector;
   for (size_t i = 0; i < tiles.size(); ++i) {
     EXPECT_EQ(tiles[i]->x(), 20 + 226 * double(i % 2)) << i;
@@ -95,8 +98,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   }
   // Content: 20 units above the first row and below the last.
   EXPECT_EQ(view_->equipmentToolNavigationSenior->maxVerticalScrollPosition(),
-            20 + 226 * 8 - view_->hh);
-  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 15u);
+            20 + 226 * 10 - view_->hh);
+  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 18u);
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].id, "21");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].sortId, "4");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].icon, "blue_wire");
