@@ -246,14 +246,14 @@ TEST_F(ToolboxTest, HitTestFollowsTheScrollPositionAndTheNumberOfTiles) {
   EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 2100}), nullptr);
   EXPECT_NE(basicGrid->hitTestEquipmentIcon({300, 1900}), nullptr);
 
-  // The Senior grid's 10 rows (2280 units) scroll in its 1304 units; scrolled to the end, a
+  // The Senior grid's 11 rows (2506 units) scroll in its 1304 units; scrolled to the end, a
   // touch lands on a row below the one it would hit unscrolled.
   view_->showSeniorNavi();
   settle();
   const auto grid = view_->equipmentToolNavigationSenior;
   grid->setVerticalScrollPosition(grid->maxVerticalScrollPosition());
   const double scroll = grid->verticalScrollPosition();
-  ASSERT_NEAR(scroll, 2280 - 1304, 1e-9);
+  ASSERT_NEAR(scroll, 2506 - 1304, 1e-9);
   const QPointF p = grid->localToGlobal(QPointF(100, 1426 - scroll));
   stage_->touchBegan(1, p.x(), p.y());
   stage_->touchEnded(1, p.x(), p.y());

@@ -90,7 +90,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "ElecEnergyUSA", "ConductorWithInsulatingPillarAndMetalFoil", "ElectriScope",
                          "CoulombBalance", "PositiveCharge", "MwetalGauze",
                          "ParallelPlateCondenser"}));
-  EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist), (QStringList{"Stent", "InsulatingFrame", "Electrolyte"}));
+  EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist),
+            (QStringList{"Stent", "InsulatingFrame", "Electrolyte"}));
   const auto& tiles = basic()->equipmentIconVector;
   for (size_t i = 0; i < tiles.size(); ++i) {
     EXPECT_EQ(tiles[i]->x(), 20 + 226 * double(i % 2)) << i;
@@ -98,7 +99,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   }
   // Content: 20 units above the first row and below the last.
   EXPECT_EQ(view_->equipmentToolNavigationSenior->maxVerticalScrollPosition(),
-            20 + 226 * 10 - view_->hh);
+            20 + 226 * 11 - view_->hh);
   ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 18u);
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].id, "21");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].sortId, "4");
