@@ -82,8 +82,7 @@ void PopupViewMediator::showLoginPanel(bool switchAccount) {
 }
 
 void PopupViewMediator::showLoginRegister() {
-  // The social-platform buttons come with the real login popup; this one has none.
-  if (!loginPopup_) loginPopup_ = StandInPopup::make<LoginPopup>(QStringLiteral("login"));
+  if (!loginPopup_) loginPopup_ = LoginPopup::make();
   showCached(loginPopup_);
 }
 
@@ -96,7 +95,7 @@ void PopupViewMediator::showPersonalCenter() {
 }
 
 void PopupViewMediator::showSettings() {
-  if (!settingPopup_) settingPopup_ = StandInPopup::make<SettingPopup>(QStringLiteral("settings"));
+  if (!settingPopup_) settingPopup_ = SettingPopup::make();
   // The guest has no password to change and no account to leave.
   const bool guest = isGuest();
   settingPopup_->changePasswordButton->setVisible(!guest);

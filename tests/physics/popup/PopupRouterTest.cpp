@@ -117,14 +117,15 @@ TEST_F(PopupRouterTest, AccountButtonTable) {
 }
 
 TEST_F(PopupRouterTest, StandInsSayTheyAreNotReady) {
+  UserData::isLogin = true;
+  users->guest = false;
   send(AppStr::SHOW_LOGIN_PANEL_NOTIFICATION);
-  const auto popup = router->loginPopup();
+  const auto popup = router->personalCenterPopup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->titleTextField()->text(), "登录");
   EXPECT_EQ(popup->message()->text(),
             physics::Locale::getInstance().getProperty(StandInPopup::MESSAGE_KEY));
   EXPECT_FALSE(popup->message()->text().isEmpty());
-  savePicture(QStringLiteral("popup_login_stand_in"));
+  savePicture(QStringLiteral("popup_personal_centre_stand_in"));
   // Its close button closes it.
   tapCentreOf(*popup->rightButton());
   EXPECT_EQ(popup->parentObject(), nullptr);
