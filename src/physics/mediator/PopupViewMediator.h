@@ -27,7 +27,6 @@ namespace physics::mediator {
 // refreshed before it is shown, one already shown is only re-centred and raised. Every opening
 // is reported as one analytics event ("send_umeng").
 //
-// The personal centre is a stand-in for now: a popup that says on screen that it is not ready.
 class PopupViewMediator : public platform::mvc::Mediator {
  public:
   inline static const QString NAME = QStringLiteral("PopupViewMediator");
