@@ -15,9 +15,15 @@
 #include "physics/base/BaseButton.h"
 #include "physics/command/AlertViewCommand.h"
 #include "physics/data/UserData.h"
+#include "physics/mediator/PopupViewMediator.h"
 #include "physics/model/UserDataProxy.h"
 #include "physics/startup/StartUpFixture.h"
 #include "physics/view/HeaderView.h"
+#include "physics/view/popup_view/LoginPopup.h"
+#include "physics/view/popup_view/PersonalCenterPopup.h"
+#include "physics/view/popup_view/SettingPopup.h"
+#include "physics/view/popup_view/TextInputPassWord.h"
+#include "platform/controls/TextInput.h"
 #include "physics/view/UnderLevelContainer.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/ManualClock.h"
@@ -216,6 +222,68 @@ TEST_F(AccountEndToEndTest, UnreachableServerFallsBackToTheLocalGuest) {
   wait(1.2);
   EXPECT_FALSE(promptShown()) << "the failure prompt goes by itself";
   picture(QStringLiteral("unreachable"));
+}
+
+TEST_F(AccountEndToEndTest, SignInThroughThePopupThenPersonalCentreSettingsAndSignOut) {
+  ASSERT_TRUE(server_.isListening());
+  reply(kRegister, accepted(601, "guest", QString()));
+  start(base());
+  ASSERT_TRUE(until([&] { return shownName() == text("visitor") && !promptShown(); }));
+  const auto router = physics::PhysicsFacade::getInstance()
+                          .retrieveMediatorAs<physics::mediator::PopupViewMediator>(
+                              physics::mediator::PopupViewMediator::NAME);
+  ASSERT_NE(router, nullptr);
+  const auto tap = [&](const platform::display::DisplayObject& object) {
+    const QPointF p = object.getBounds(nullptr).center();
+    stage_->touchBegan(1, p.x(), p.y());
+    stage_->touchEnded(1, p.x(), p.y());
+    wait(0.6);
+  };
+
+  // The guest's account button opens the login popup.
+  tap(*root_->headerView->headButton);
+  const auto login = router->loginPopup();
+  ASSERT_NE(login, nullptr);
+  ASSERT_NE(login->parentObject(), nullptr);
+  auto& form = *login->loginForm();
+  form.textInput1->insertText(QStringLiteral("hong@school.test"));
+  form.textInput2->insertText(QStringLiteral("hongpass"));
+  picture(QStringLiteral("login_popup"));
+  reply(kLogin, accepted(902, QStringLiteral("小红"), QStringLiteral("hong@school.test")));
+  reply(kMerge, QJsonObject{{"errcode", 0}});
+  reply(kAutoLogin, accepted(902, QStringLiteral("小红"), QStringLiteral("hong@school.test")));
+  tap(*form.okButton);
+  EXPECT_EQ(login->parentObject(), nullptr);
+  ASSERT_TRUE(until([&] { return server_.requestCount(kAutoLogin) == 1 && !promptShown(); }));
+  EXPECT_EQ(shownName(), QStringLiteral("小红"));
+  EXPECT_EQ(sent(kLogin, 0, "username"), "hong@school.test");
+  picture(QStringLiteral("signed_in_through_popup"));
+
+  // Signed in with an own account: the same button opens the personal centre.
+  tap(*root_->headerView->headButton);
+  const auto centre = router->personalCenterPopup();
+  ASSERT_NE(centre, nullptr);
+  EXPECT_NE(centre->parentObject(), nullptr);
+  picture(QStringLiteral("personal_centre"));
+  tap(*centre->rightButton());
+  EXPECT_EQ(centre->parentObject(), nullptr);
+
+  // Settings show every row for an own account.
+  tap(*root_->headerView->setButton());
+  const auto settings = router->settingPopup();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_NE(settings->parentObject(), nullptr);
+  EXPECT_TRUE(settings->changePasswordButton->visible());
+  EXPECT_TRUE(settings->logOutButton->isEnabled());
+  picture(QStringLiteral("settings"));
+
+  // Signing out closes every popup and a new guest takes over.
+  reply(kRegister, accepted(603, "guest", QString()));
+  physics::PhysicsFacade::getInstance().sendNotification(AppStr::LOGIN_OUT);
+  EXPECT_EQ(settings->parentObject(), nullptr);
+  ASSERT_TRUE(until([&] { return shownName() == text("visitor") && !promptShown(); }));
+  EXPECT_EQ(UserData::getInstance()->userid(), 603);
+  picture(QStringLiteral("signed_out_after_popups"));
 }
 
 }  // namespace

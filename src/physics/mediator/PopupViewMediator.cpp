@@ -1,6 +1,8 @@
 #include "physics/mediator/PopupViewMediator.h"
 
 #include "physics/AppStr.h"
+#include "physics/Locale.h"
+#include "platform/anim/Juggler.h"
 #include "physics/base/BaseButton.h"
 #include "physics/data/UserData.h"
 #include "physics/model/ThridPartyProxy.h"
@@ -45,7 +47,8 @@ void PopupViewMediator::onRegister() {
 
 QStringList PopupViewMediator::listNotificationInterests() const {
   return {AppStr::SHOW_LOGIN_PANEL_NOTIFICATION, SET_BUTTON, NOTES_BUTTON,
-          LOCAL_EXPERIMENT_FILE_BUTTON, AppStr::SHOW_SELECT_LOGIN_NOTIFICATION};
+          LOCAL_EXPERIMENT_FILE_BUTTON, AppStr::SHOW_SELECT_LOGIN_NOTIFICATION,
+          AppStr::GET_USER_DATA_SUCCESSFULLY};
 }
 
 void PopupViewMediator::handleNotification(const platform::mvc::Notification& note) {
@@ -65,6 +68,12 @@ void PopupViewMediator::handleNotification(const platform::mvc::Notification& no
     sendUmeng(QStringLiteral("btnclick_elec2"), QStringLiteral("我的实验"));
   } else if (name == AppStr::SHOW_SELECT_LOGIN_NOTIFICATION) {
     showSelectLoginPopup();
+  } else if (name == AppStr::GET_USER_DATA_SUCCESSFULLY && personalCenterPopup_) {
+    // After the header has taken the reply into the user record.
+    const std::weak_ptr<PersonalCenterPopup> weak = personalCenterPopup_;
+    platform::anim::Juggler::main().delayCall(personalCenterPopup_->owner(), 0, [weak] {
+      if (const auto popup = weak.lock()) popup->userDataArrived();
+    });
   }
 }
 
@@ -82,21 +91,20 @@ void PopupViewMediator::showLoginPanel(bool switchAccount) {
 }
 
 void PopupViewMediator::showLoginRegister() {
-  // The social-platform buttons come with the real login popup; this one has none.
-  if (!loginPopup_) loginPopup_ = StandInPopup::make<LoginPopup>(QStringLiteral("login"));
+  if (!loginPopup_) loginPopup_ = LoginPopup::make();
   showCached(loginPopup_);
 }
 
 void PopupViewMediator::showPersonalCenter() {
   if (!personalCenterPopup_) {
-    personalCenterPopup_ =
-        StandInPopup::make<PersonalCenterPopup>(QStringLiteral("personal_center"));
+    personalCenterPopup_ = PersonalCenterPopup::make();
+    if (physics::Locale::TYPE == QLatin1String("en_US")) personalCenterPopup_->hideJoinGroupButton();
   }
   showCached(personalCenterPopup_);
 }
 
 void PopupViewMediator::showSettings() {
-  if (!settingPopup_) settingPopup_ = StandInPopup::make<SettingPopup>(QStringLiteral("settings"));
+  if (!settingPopup_) settingPopup_ = SettingPopup::make();
   // The guest has no password to change and no account to leave.
   const bool guest = isGuest();
   settingPopup_->changePasswordButton->setVisible(!guest);

@@ -27,8 +27,6 @@ namespace physics::mediator {
 // refreshed before it is shown, one already shown is only re-centred and raised. Every opening
 // is reported as one analytics event ("send_umeng").
 //
-// The save-experiment and my-experiments popups and the account popups are stand-ins for now:
-// popups that say on screen that they are not ready.
 class PopupViewMediator : public platform::mvc::Mediator {
  public:
   inline static const QString NAME = QStringLiteral("PopupViewMediator");

@@ -165,8 +165,13 @@ void URLRequestProxy::changePassword(const QVariantMap& requestData, Complete ca
 
 void URLRequestProxy::changeEdituser(const QVariantMap& requestData, Complete callbackComplete,
                                      IoError callbackIoError) {
-  send(withFields(pick(requestData, {QStringLiteral("nickname"), QStringLiteral("gender"),
-                                     QStringLiteral("schoolname"), QStringLiteral("zhiwei")}),
+  // Only the fields the user changed: an absent one must not reach the server as empty.
+  QVariantMap changed;
+  for (const char* name : {"nickname", "gender", "schoolname", "zhiwei"}) {
+    const QString key = QString::fromLatin1(name);
+    if (requestData.contains(key)) changed.insert(key, requestData.value(key));
+  }
+  send(withFields(changed,
                   UrlPathStr::getInstance().CHANGE_EDITUSER_URL, {}),
        true, std::move(callbackComplete), std::move(callbackIoError));
 }

@@ -116,15 +116,14 @@ TEST_F(PopupRouterTest, AccountButtonTable) {
   EXPECT_EQ(router->personalCenterPopup()->refreshCount(), 2);
 }
 
-TEST_F(PopupRouterTest, StandInsSayTheyAreNotReady) {
+TEST_F(PopupRouterTest, PersonalCentreClosesWithItsCloseButton) {
+  UserData::isLogin = true;
+  users->guest = false;
   send(AppStr::SHOW_LOGIN_PANEL_NOTIFICATION);
-  const auto popup = router->loginPopup();
+  const auto popup = router->personalCenterPopup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->titleTextField()->text(), "登录");
-  EXPECT_EQ(popup->message()->text(),
-            physics::Locale::getInstance().getProperty(StandInPopup::MESSAGE_KEY));
-  EXPECT_FALSE(popup->message()->text().isEmpty());
-  savePicture(QStringLiteral("popup_login_stand_in"));
+  EXPECT_EQ(popup->titleTextField()->text(),
+            physics::Locale::getInstance().getProperty(QStringLiteral("personal_center")));
   // Its close button closes it.
   tapCentreOf(*popup->rightButton());
   EXPECT_EQ(popup->parentObject(), nullptr);
@@ -224,7 +223,8 @@ TEST_F(PopupRouterTest, SelectLoginStartsTheGuestLoginAndOpensNothing) {
   EXPECT_TRUE(scene->topLevelContainer->getPopupViewAbstractArray().empty());
   EXPECT_EQ(router->listNotificationInterests(),
             (QStringList{"showLoginPanel", "SET_BUTTON", "NOTES_BUTTON",
-                         "LOCAL_EXPERIMENT_FILE_BUTTON", "showSelectLoginNotification"}));
+                         "LOCAL_EXPERIMENT_FILE_BUTTON", "showSelectLoginNotification",
+                         "GET_USER_DATA_SUCCESSFULLY"}));
 }
 
 }  // namespace

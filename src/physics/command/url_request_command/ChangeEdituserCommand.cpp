@@ -22,6 +22,7 @@ void ChangeEdituserCommand::execute(const platform::mvc::Notification& note) {
       const QVariantMap fields = sent.toMap();
       const auto record = data::UserData::getInstance();
       for (const char* name : {"nickname", "gender", "schoolname", "zhiwei"}) {
+        if (!fields.contains(QString::fromLatin1(name))) continue;
         record->setField(QString::fromLatin1(name), fields.value(QString::fromLatin1(name)));
       }
       if (const auto bar = AccountRoad::header()) bar->changePersonalViewState(record);
