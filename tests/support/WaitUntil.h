@@ -9,7 +9,8 @@ namespace testsupport {
 
 // Runs the event loop until done() holds or timeoutMs pass; true when done() held. For waits on
 // real outside events (sockets, child processes, decoders) that no manual clock can stand in for.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+// The default bound is generous: decoders under the sanitizers on a busy machine are slow.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {

@@ -125,7 +125,11 @@ TEST_F(RepaintTest, EveryChangeOfAPictureAsksForAFrame) {
       {"an enter-frame listener moves something",
        [](RepaintTest& t) {
          auto q = t.quad;
-         q->addEventListener(Event::ENTER_FRAME, [q](Event&) { q->setY(q->y() + 1); });
+         // Weak, so the listener does not keep its own object alive.
+         std::weak_ptr<Quad> weak = q;
+         q->addEventListener(Event::ENTER_FRAME, [weak](Event&) {
+           if (auto quad = weak.lock()) quad->setY(quad->y() + 1);
+         });
          t.frame();
        }},
   };
