@@ -61,6 +61,10 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <free id="154" sortId="25" name="毛皮" ename="Fur" icon="fur" definitionName="experimentalApparatus.ElecMagnetTool::Fur"/>
     <free id="155" sortId="26" name="通草球" ename="Pith Ball" icon="pith_ball" definitionName="experimentalApparatus.ElecMagnetTool::Ball"/>
     <paid id="156" sortId="37" name="带绝缘柱的导体" ename="Conductors on Insulating Stands" icon="induction_conductors" definitionName="experimentalApparatus.ElecMagnetTool::ConductorWithInsulatingPillarAndMetalFoil"/>
+    <free id="158" sortId="27" name="条形磁铁" ename="Bar Magnet" icon="magnet_bar" definitionName="experimentalApparatus.ElecMagnetTool::MagnetBar"/>
+    <free id="159" sortId="28" name="蹄形磁铁" ename="Horseshoe Magnet" icon="magnet_horseshoe" definitionName="experimentalApparatus.ElecMagnetTool::MagnetHorseShoe"/>
+    <free id="160" sortId="29" name="小磁针" ename="Compass" icon="compass" definitionName="experimentalApparatus.ElecMagnetTool::MagnetNeedle"/>
+    <free id="161" sortId="30" name="回形针" ename="Paper Clip" icon="paper_clip" definitionName="experimentalApparatus.ElecMagnetTool::PaperClip"/>
     <assist id="157" sortId="1" name="支架" ename="Stand" icon="pith_ball_stand" definitionName="experimentalApparatus.ElecMagnetTool::Stent"/>
   </menu>
 </root>

@@ -4,6 +4,10 @@
 #include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
 #include "experimentalApparatus/ElecMagnetTool/Fur.h"
 #include "experimentalApparatus/ElecMagnetTool/GlassRob.h"
+#include "experimentalApparatus/ElecMagnetTool/MagnetBar.h"
+#include "experimentalApparatus/ElecMagnetTool/MagnetHorseShoe.h"
+#include "experimentalApparatus/ElecMagnetTool/MagnetNeedle.h"
+#include "experimentalApparatus/ElecMagnetTool/PaperClip.h"
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
@@ -58,6 +62,10 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::ConductorWithInsulatingPillarAndMetalFoil>();
   registry.registerApparatus<em::Fur>();
   registry.registerApparatus<em::GlassRob>();
+  registry.registerApparatus<em::MagnetBar>();
+  registry.registerApparatus<em::MagnetHorseShoe>();
+  registry.registerApparatus<em::MagnetNeedle>();
+  registry.registerApparatus<em::PaperClip>();
   registry.registerApparatus<em::RubberRod>();
   registry.registerApparatus<em::SilkHandKerchief>();
   registry.registerApparatus<em::Stent>();

@@ -242,9 +242,9 @@ TEST_F(ToolboxTest, HitTestFollowsTheScrollPositionAndTheNumberOfTiles) {
   buildToolbox();
   const auto basicGrid = basic();
   EXPECT_EQ(basicGrid->hitTestEquipmentIcon({100, 1000}), basicGrid->equipmentIconVector.at(8));
-  // The eighth row's second place: no tile 16.
-  EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 1700}), nullptr);
-  EXPECT_NE(basicGrid->hitTestEquipmentIcon({100, 1700}), nullptr);
+  // The tenth row's second place: no tile 20.
+  EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 2100}), nullptr);
+  EXPECT_NE(basicGrid->hitTestEquipmentIcon({100, 2100}), nullptr);
 
   // The Senior grid's 8 rows (1828 units) scroll in its 1304 units; scrolled to the end, a
   // touch lands on a row below the one it would hit unscrolled.

@@ -79,7 +79,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
             (QStringList{"ElecWire", "ElecWireRed", "ElecLampAndHolder", "ElecWireBlue",
                          "DryBattery", "BatteryHolder", "ElecSinglePloeSingleThrowSwitch",
                          "ElecSinglePloeDoubleThrowSwitch", "ElecResistance", "ElecTwo", "GlassRob",
-                         "SilkHandKerchief", "RubberRod", "Fur", "Ball"}));
+                         "SilkHandKerchief", "RubberRod", "Fur", "Ball", "MagnetBar", "MagnetHorseShoe",
+                         "MagnetNeedle", "PaperClip"}));
   // "10" before "10.5" before "11", and "9"-style text order would put "10.5" after "10".
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationSenior),
             (QStringList{"InlandAmpereMeter", "InlandVoltmeter", "ElecAmpereMeter", "ElecVoltmeter",
@@ -96,7 +97,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   // Content: 20 units above the first row and below the last.
   EXPECT_EQ(view_->equipmentToolNavigationSenior->maxVerticalScrollPosition(),
             20 + 226 * 8 - view_->hh);
-  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 15u);
+  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 19u);
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].id, "21");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].sortId, "4");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].icon, "blue_wire");
