@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "experimentalApparatus/ApparatusRef.h"
-#include "platform/display/ClassName.h"
 #include "experimentalApparatus/BASEElectricity.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class DisplayObject;
