@@ -14,7 +14,7 @@
 #include "physics/core/MagCore.h"
 #include "physics/manager/PreLoadEvent.h"
 #include "physics/manager/RManager.h"
-#include "physics/services/FieldServicePlaceholder.h"
+#include "physics/services/IHeadingSource.h"
 #include "physics/utils/ClassRegister.h"
 #include "physics/utils/EmbeddedPicture.h"
 #include "physics/view/HeaderView.h"
@@ -25,6 +25,7 @@
 #include "platform/mvc/Notification.h"
 #include "simulation/Elect_Update.h"
 #include "simulation/ElectricField_Update.h"
+#include "simulation/MagneticField_Update.h"
 
 namespace physics {
 
@@ -98,11 +99,22 @@ void SceneMain::createServices() {
   const QString cateid = VersionData::getInstance().cateid();
   if (cateid == QLatin1String("6")) {
     vdrStaticElec_ = std::make_shared<simulation::ElectricField_Update>();
-    vdrMagField_ = std::make_shared<services::FieldServicePlaceholder>();
+    vdrMagField_ = std::make_shared<simulation::MagneticField_Update>();
   }
+  setHeadingSource(std::make_shared<services::NullHeadingSource>());
   if (cateid == QLatin1String("1") || cateid == QLatin1String("6")) {
     utils::ClassRegister::instance().magCore(core::MagCore::QUALIFIED_NAME);
   }
+}
+
+void SceneMain::setHeadingSource(std::shared_ptr<services::IHeadingSource> source) {
+  if (headingSource_) headingSource_->setReceiver({});
+  headingSource_ = std::move(source);
+  if (!headingSource_) return;
+  const std::weak_ptr<simulation::MagneticField_Update> engine = vdrMagField_;
+  headingSource_->setReceiver([engine](double reading) {
+    if (const auto e = engine.lock()) e->freshMag(reading);
+  });
 }
 
 int SceneMain::tileColumns(double tileWidth) {

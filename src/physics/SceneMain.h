@@ -8,13 +8,14 @@
 #include "platform/display/LayerCache.h"
 #include "simulation/ICircuitRoot.h"
 #include "simulation/IElectricFieldRoot.h"
+#include "simulation/IMagneticFieldRoot.h"
 
 namespace platform::display {
 class Image;
 }
 
 namespace physics::services {
-class IFieldService;
+class IHeadingSource;
 }
 
 namespace physics::view {
@@ -35,7 +36,8 @@ namespace physics {
 // otherwise.
 class SceneMain : public base::BaseSprite,
                   public simulation::ICircuitRoot,
-                  public simulation::IElectricFieldRoot {
+                  public simulation::IElectricFieldRoot,
+                  public simulation::IMagneticFieldRoot {
   LAB_CLASS_NAME("physics", SceneMain)
  public:
   // A root whose init runs on the resource manager's "loadComplete".
@@ -56,7 +58,12 @@ class SceneMain : public base::BaseSprite,
   std::shared_ptr<simulation::ElectricField_Update> VDR_static_elec() const override {
     return vdrStaticElec_;
   }
-  std::shared_ptr<services::IFieldService> VDR_mag_field() const { return vdrMagField_; }
+  std::shared_ptr<simulation::MagneticField_Update> VDR_mag_field() const override {
+    return vdrMagField_;
+  }
+  // Device compass headings go to the magnetic engine; none on a desktop until one is set.
+  void setHeadingSource(std::shared_ptr<services::IHeadingSource> source);
+  std::shared_ptr<services::IHeadingSource> headingSource() const { return headingSource_; }
 
   // Made with the root.
   const std::shared_ptr<view::TopLevelContainer> topLevelContainer;
@@ -87,7 +94,8 @@ class SceneMain : public base::BaseSprite,
 
   std::shared_ptr<simulation::ICircuitService> vdrElec_;
   std::shared_ptr<simulation::ElectricField_Update> vdrStaticElec_;
-  std::shared_ptr<services::IFieldService> vdrMagField_;
+  std::shared_ptr<simulation::MagneticField_Update> vdrMagField_;
+  std::shared_ptr<services::IHeadingSource> headingSource_;
   std::vector<std::shared_ptr<platform::display::Image>> tiles_;
   QRectF tilesArea_;
   platform::display::LayerCache tilesCache_;

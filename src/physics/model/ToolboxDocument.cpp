@@ -71,6 +71,10 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <paid id="178" sortId="41" name="金属网罩" ename="Metal Gauze Cage" icon="metal_gauze" definitionName="experimentalApparatus.ElecMagnetTool::MwetalGauze"/>
     <paid id="179" sortId="42" name="平行板电容器" ename="Parallel-Plate Capacitor" icon="parallel_plate_capacitor" definitionName="experimentalApparatus.ElecMagnetTool::ParallelPlateCondenser"/>
     <assist id="180" sortId="3" name="电介质" ename="Dielectric Slab" icon="dielectric_slab" definitionName="experimentalApparatus.ElecMagnetTool::Electrolyte"/>
+    <free id="158" sortId="30" name="条形磁铁" ename="Bar Magnet" icon="magnet_bar" definitionName="experimentalApparatus.ElecMagnetTool::MagnetBar"/>
+    <free id="159" sortId="31" name="蹄形磁铁" ename="Horseshoe Magnet" icon="magnet_horseshoe" definitionName="experimentalApparatus.ElecMagnetTool::MagnetHorseShoe"/>
+    <free id="160" sortId="32" name="小磁针" ename="Compass" icon="compass" definitionName="experimentalApparatus.ElecMagnetTool::MagnetNeedle"/>
+    <free id="161" sortId="33" name="回形针" ename="Paper Clip" icon="paper_clip" definitionName="experimentalApparatus.ElecMagnetTool::PaperClip"/>
     <assist id="157" sortId="1" name="支架" ename="Stand" icon="pith_ball_stand" definitionName="experimentalApparatus.ElecMagnetTool::Stent"/>
   </menu>
 </root>

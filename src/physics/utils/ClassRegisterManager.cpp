@@ -8,6 +8,10 @@
 #include "experimentalApparatus/ElecMagnetTool/ParallelPlateCondenser.h"
 #include "experimentalApparatus/ElecMagnetTool/Fur.h"
 #include "experimentalApparatus/ElecMagnetTool/GlassRob.h"
+#include "experimentalApparatus/ElecMagnetTool/MagnetBar.h"
+#include "experimentalApparatus/ElecMagnetTool/MagnetHorseShoe.h"
+#include "experimentalApparatus/ElecMagnetTool/MagnetNeedle.h"
+#include "experimentalApparatus/ElecMagnetTool/PaperClip.h"
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
@@ -72,6 +76,10 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::ParallelPlateCondenser>();
   registry.registerApparatus<em::PositiveCharge>();
   registry.registerApparatus<em::PositiveObject>();
+  registry.registerApparatus<em::MagnetBar>();
+  registry.registerApparatus<em::MagnetHorseShoe>();
+  registry.registerApparatus<em::MagnetNeedle>();
+  registry.registerApparatus<em::PaperClip>();
   registry.registerApparatus<em::RubberRod>();
   registry.registerApparatus<em::SilkHandKerchief>();
   registry.registerApparatus<em::Stent>();

@@ -242,9 +242,9 @@ TEST_F(ToolboxTest, HitTestFollowsTheScrollPositionAndTheNumberOfTiles) {
   buildToolbox();
   const auto basicGrid = basic();
   EXPECT_EQ(basicGrid->hitTestEquipmentIcon({100, 1000}), basicGrid->equipmentIconVector.at(8));
-  // Below the ninth and last row (tiles 17 and 18): no tile.
-  EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 2100}), nullptr);
-  EXPECT_NE(basicGrid->hitTestEquipmentIcon({300, 1900}), nullptr);
+  // Below the eleventh and last row (tiles 21 and 22): no tile.
+  EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 2550}), nullptr);
+  EXPECT_NE(basicGrid->hitTestEquipmentIcon({300, 2400}), nullptr);
 
   // The Senior grid's 11 rows (2506 units) scroll in its 1304 units; scrolled to the end, a
   // touch lands on a row below the one it would hit unscrolled.

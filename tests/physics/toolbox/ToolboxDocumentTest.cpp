@@ -35,13 +35,13 @@ QByteArray fileOf(const QByteArray& xml) {
   return compressed(amf(QVariantMap{{"data", QString::fromLatin1(Base64::encode(xml))}}));
 }
 
-TEST_F(ToolboxTest, BuiltInDocumentListsEighteenBasicTwentyOneSeniorAndThreeAssistEntries) {
+TEST_F(ToolboxTest, BuiltInDocumentListsTwentyTwoBasicTwentyOneSeniorAndThreeAssistEntries) {
   const auto doc = ToolboxDocument::EXPERIMENT_XML();
   const auto* menu = doc.child(u"menu");
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->attribute(u"name"), "DIduvi");
   EXPECT_EQ(menu->attribute(u"ename"), "VE Zederuzuvo Dar");
-  EXPECT_EQ(menu->childrenNamed(u"free").size(), 18u);
+  EXPECT_EQ(menu->childrenNamed(u"free").size(), 22u);
   EXPECT_EQ(menu->childrenNamed(u"paid").size(), 21u);
   EXPECT_EQ(menu->childrenNamed(u"assist").size(), 3u);
   QSet<QString> ids;
@@ -52,7 +52,7 @@ TEST_F(ToolboxTest, BuiltInDocumentListsEighteenBasicTwentyOneSeniorAndThreeAssi
                 name.startsWith("experimentalApparatus.ElecMagnetTool::"))
         << name.toStdString();
   }
-  EXPECT_EQ(ids.size(), 42);
+  EXPECT_EQ(ids.size(), 46);
   EXPECT_EQ(ToolboxDocument::errorBox(), nullptr);
 }
 
@@ -63,7 +63,7 @@ TEST_F(ToolboxTest, EveryReadIsAnIndependentCopy) {
   const auto second = ToolboxDocument::EXPERIMENT_XML();
   EXPECT_FALSE(second.hasAttribute(u"changed"));
   ASSERT_NE(second.child(u"menu"), nullptr);
-  EXPECT_EQ(second.child(u"menu")->children().size(), 42u);
+  EXPECT_EQ(second.child(u"menu")->children().size(), 46u);
 }
 
 TEST_F(ToolboxTest, ValidExternalFileReplacesTheBuiltInDocument) {
@@ -139,7 +139,7 @@ TEST_P(CorruptFileTest, FallsBackToTheBuiltInDocumentAndShowsTheErrorBox) {
   const auto doc = ToolboxDocument::EXPERIMENT_XML();
   ASSERT_NE(doc.child(u"menu"), nullptr);
   EXPECT_EQ(doc.child(u"menu")->attribute(u"name"), "DIduvi");
-  EXPECT_EQ(doc.child(u"menu")->children().size(), 42u);
+  EXPECT_EQ(doc.child(u"menu")->children().size(), 46u);
 
   const auto box = ToolboxDocument::errorBox();
   ASSERT_NE(box, nullptr);

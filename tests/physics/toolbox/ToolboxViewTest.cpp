@@ -80,7 +80,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "DryBattery", "BatteryHolder", "ElecSinglePloeSingleThrowSwitch",
                          "ElecSinglePloeDoubleThrowSwitch", "ElecResistance", "ElecTwo", "GlassRob",
                          "SilkHandKerchief", "RubberRod", "Fur", "Ball", "HollowBallElectroscope",
-                         "PositiveObject", "NegativeObject"}));
+                         "PositiveObject", "NegativeObject", "MagnetBar", "MagnetHorseShoe",
+                         "MagnetNeedle", "PaperClip"}));
   // "10" before "10.5" before "11", and "9"-style text order would put "10.5" after "10".
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationSenior),
             (QStringList{"InlandAmpereMeter", "InlandVoltmeter", "ElecAmpereMeter", "ElecVoltmeter",
@@ -100,7 +101,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   // Content: 20 units above the first row and below the last.
   EXPECT_EQ(view_->equipmentToolNavigationSenior->maxVerticalScrollPosition(),
             20 + 226 * 11 - view_->hh);
-  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 18u);
+  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 22u);
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].id, "21");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].sortId, "4");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].icon, "blue_wire");
