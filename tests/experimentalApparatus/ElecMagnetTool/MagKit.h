@@ -38,9 +38,13 @@ class Probe : public BaseMagLR {
   void setMagtricField(const MagField& f) override {
     ++calls;
     last = f;
+    // Held weakly: two probes nearest to each other must not keep each other alive.
+    lastNear = f.nearItem;
+    last.nearItem.reset();
   }
   int calls = 0;
   MagField last;
+  std::weak_ptr<StaticMagBC> lastNear;
 };
 
 class MagFixture : public kit::BenchFixture {

@@ -57,11 +57,11 @@ TEST_F(MagFixture, EveryActivePoleHearsItsNearestAndTheFieldOfTheOthers) {
   auto north = place(std::make_shared<Probe>(30), 300, 100);   // (320, 120)
   pass(south);
   ASSERT_GT(south->calls, 0);
-  EXPECT_EQ(south->last.nearItem, north);
+  EXPECT_EQ(south->lastNear.lock(), north);
   EXPECT_DOUBLE_EQ(south->last.nearNum, 30);
   // Its own entry is left out: only the north pole 200 away, pushing away from it.
   EXPECT_NEAR(south->last.x, -30.0 * 1e6 / 40000, 1e-9);
-  EXPECT_EQ(north->last.nearItem, south);
+  EXPECT_EQ(north->lastNear.lock(), south);
   EXPECT_NEAR(north->last.x, -30.0 * 1e6 / 40000, 1e-9);
 }
 
@@ -78,8 +78,8 @@ TEST_F(MagFixture, NoActivePoleMeansNoResultAndTiesGoToTheTopmost) {
   drop(idle);
   pass(clipLike);
   ASSERT_GT(clipLike->calls, 0);
-  EXPECT_EQ(clipLike->last.nearItem, upper);
-  EXPECT_NE(clipLike->last.nearItem, lower);
+  EXPECT_EQ(clipLike->lastNear.lock(), upper);
+  EXPECT_NE(clipLike->lastNear.lock(), lower);
   EXPECT_DOUBLE_EQ(clipLike->last.nearNum, -30);
 }
 
@@ -88,8 +88,8 @@ TEST_F(MagFixture, APoleOfStrengthZeroIsNobodysNearest) {
   auto zero = place(std::make_shared<Probe>(0), 150, 100);
   auto b = place(std::make_shared<Probe>(-30), 400, 100);
   pass(a);
-  EXPECT_EQ(a->last.nearItem, b);
-  EXPECT_EQ(zero->last.nearItem, a);
+  EXPECT_EQ(a->lastNear.lock(), b);
+  EXPECT_EQ(zero->lastNear.lock(), a);
 }
 
 TEST_F(MagFixture, ThePassListsOnlyLiveBodiesAndNeverNests) {
