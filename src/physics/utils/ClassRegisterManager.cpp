@@ -13,6 +13,7 @@
 #include "experimentalApparatus/ElecMagnetTool/MagnetNeedle.h"
 #include "experimentalApparatus/ElecMagnetTool/PaperClip.h"
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
+#include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/Electricity/Capacitance.h"
@@ -81,6 +82,7 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::MagnetNeedle>();
   registry.registerApparatus<em::PaperClip>();
   registry.registerApparatus<em::RubberRod>();
+  registry.registerApparatus<em::SensitivityGalvanometer>();
   registry.registerApparatus<em::SilkHandKerchief>();
   registry.registerApparatus<em::Stent>();
   // The panel the charged bodies name.

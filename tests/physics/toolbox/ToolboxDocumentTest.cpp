@@ -42,7 +42,7 @@ TEST_F(ToolboxTest, BuiltInDocumentListsTwentyTwoBasicTwentyOneSeniorAndThreeAss
   EXPECT_EQ(menu->attribute(u"name"), "DIduvi");
   EXPECT_EQ(menu->attribute(u"ename"), "VE Zederuzuvo Dar");
   EXPECT_EQ(menu->childrenNamed(u"free").size(), 22u);
-  EXPECT_EQ(menu->childrenNamed(u"paid").size(), 21u);
+  EXPECT_EQ(menu->childrenNamed(u"paid").size(), 22u);
   EXPECT_EQ(menu->childrenNamed(u"assist").size(), 3u);
   QSet<QString> ids;
   for (const auto& entry : menu->children()) {
@@ -52,7 +52,7 @@ TEST_F(ToolboxTest, BuiltInDocumentListsTwentyTwoBasicTwentyOneSeniorAndThreeAss
                 name.startsWith("experimentalApparatus.ElecMagnetTool::"))
         << name.toStdString();
   }
-  EXPECT_EQ(ids.size(), 46);
+  EXPECT_EQ(ids.size(), 47);
   EXPECT_EQ(ToolboxDocument::errorBox(), nullptr);
 }
 
@@ -63,7 +63,7 @@ TEST_F(ToolboxTest, EveryReadIsAnIndependentCopy) {
   const auto second = ToolboxDocument::EXPERIMENT_XML();
   EXPECT_FALSE(second.hasAttribute(u"changed"));
   ASSERT_NE(second.child(u"menu"), nullptr);
-  EXPECT_EQ(second.child(u"menu")->children().size(), 46u);
+  EXPECT_EQ(second.child(u"menu")->children().size(), 47u);
 }
 
 TEST_F(ToolboxTest, ValidExternalFileReplacesTheBuiltInDocument) {
@@ -139,7 +139,7 @@ TEST_P(CorruptFileTest, FallsBackToTheBuiltInDocumentAndShowsTheErrorBox) {
   const auto doc = ToolboxDocument::EXPERIMENT_XML();
   ASSERT_NE(doc.child(u"menu"), nullptr);
   EXPECT_EQ(doc.child(u"menu")->attribute(u"name"), "DIduvi");
-  EXPECT_EQ(doc.child(u"menu")->children().size(), 46u);
+  EXPECT_EQ(doc.child(u"menu")->children().size(), 47u);
 
   const auto box = ToolboxDocument::errorBox();
   ASSERT_NE(box, nullptr);

@@ -90,7 +90,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "UniversalMetre", "ElecOr", "ElecAnd", "Battery", "ElecEnergyEURO",
                          "ElecEnergyUSA", "ConductorWithInsulatingPillarAndMetalFoil", "ElectriScope",
                          "CoulombBalance", "PositiveCharge", "MwetalGauze",
-                         "ParallelPlateCondenser"}));
+                         "ParallelPlateCondenser", "SensitivityGalvanometer"}));
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist),
             (QStringList{"Stent", "InsulatingFrame", "Electrolyte"}));
   const auto& tiles = basic()->equipmentIconVector;
