@@ -96,8 +96,9 @@ SensitivityGalvanometer::SensitivityGalvanometer() {
   const double right = std::atan2(limit->y() - pivot.y(), limit->x() + limit->width() - pivot.x());
   maxAngle = std::fabs(std::remainder(right - left, 2.0 * M_PI)) / 2.0;
 
-  rangeLabel = ElecPictures::valueLabel(QString(), limit->width());
-  rangeLabel->setPosition(limit->x(), 274.05);
+  // Centred under the arc as wide as the face: "0~100000mA" does not fit the arc's width.
+  rangeLabel = ElecPictures::valueLabel(QString(), bg->width());
+  rangeLabel->setPosition(limit->x() + limit->width() / 2.0 - bg->width() / 2.0, 274.05);
   addChild(rangeLabel);
   declareMember(QStringLiteral("rangeLabel"), rangeLabel);
   title = ElecPictures::valueLabel(milliamperes(0.0), bg->width() - 2.0 * 39.5);

@@ -1,6 +1,7 @@
 #include "physics/utils/ClassRegisterManager.h"
 
 #include "experimentalApparatus/ElecMagnetTool/Ball.h"
+#include "experimentalApparatus/ElecMagnetTool/CathodeRayTube.h"
 #include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectriScope.h"
 #include "experimentalApparatus/ElecMagnetTool/FixedCharge.h"
@@ -12,6 +13,7 @@
 #include "experimentalApparatus/ElecMagnetTool/MagnetHorseShoe.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetNeedle.h"
 #include "experimentalApparatus/ElecMagnetTool/PaperClip.h"
+#include "experimentalApparatus/ElecMagnetTool/HighVoltagePower.h"
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
 #include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
@@ -83,6 +85,8 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::PaperClip>();
   registry.registerApparatus<em::RubberRod>();
   registry.registerApparatus<em::SensitivityGalvanometer>();
+  registry.registerApparatus<em::HighVoltagePower>();
+  registry.registerApparatus<em::CathodeRayTube>();
   registry.registerApparatus<em::SilkHandKerchief>();
   registry.registerApparatus<em::Stent>();
   // The panel the charged bodies name.
