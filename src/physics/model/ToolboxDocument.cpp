@@ -75,6 +75,9 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <free id="159" sortId="31" name="蹄形磁铁" ename="Horseshoe Magnet" icon="magnet_horseshoe" definitionName="experimentalApparatus.ElecMagnetTool::MagnetHorseShoe"/>
     <free id="160" sortId="32" name="小磁针" ename="Compass" icon="compass" definitionName="experimentalApparatus.ElecMagnetTool::MagnetNeedle"/>
     <free id="161" sortId="33" name="回形针" ename="Paper Clip" icon="paper_clip" definitionName="experimentalApparatus.ElecMagnetTool::PaperClip"/>
+    <paid id="181" sortId="43" name="灵敏电流计" ename="Sensitive Galvanometer" icon="galvanometer" definitionName="experimentalApparatus.ElecMagnetTool::SensitivityGalvanometer"/>
+    <paid id="182" sortId="44" name="高压电源" ename="High-Voltage Supply" icon="high_voltage_power" definitionName="experimentalApparatus.vdrMagnetic::HighVoltagePower"/>
+    <paid id="183" sortId="45" name="阴极射线管" ename="Cathode-Ray Tube" icon="cathode_ray_tube" definitionName="experimentalApparatus.ElecMagnetTool::CathodeRayTube"/>
     <assist id="157" sortId="1" name="支架" ename="Stand" icon="pith_ball_stand" definitionName="experimentalApparatus.ElecMagnetTool::Stent"/>
   </menu>
 </root>

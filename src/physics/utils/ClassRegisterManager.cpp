@@ -1,6 +1,7 @@
 #include "physics/utils/ClassRegisterManager.h"
 
 #include "experimentalApparatus/ElecMagnetTool/Ball.h"
+#include "experimentalApparatus/ElecMagnetTool/CathodeRayTube.h"
 #include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectriScope.h"
 #include "experimentalApparatus/ElecMagnetTool/FixedCharge.h"
@@ -12,7 +13,9 @@
 #include "experimentalApparatus/ElecMagnetTool/MagnetHorseShoe.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetNeedle.h"
 #include "experimentalApparatus/ElecMagnetTool/PaperClip.h"
+#include "experimentalApparatus/ElecMagnetTool/HighVoltagePower.h"
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
+#include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/Electricity/Capacitance.h"
@@ -81,6 +84,9 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::MagnetNeedle>();
   registry.registerApparatus<em::PaperClip>();
   registry.registerApparatus<em::RubberRod>();
+  registry.registerApparatus<em::SensitivityGalvanometer>();
+  registry.registerApparatus<em::HighVoltagePower>();
+  registry.registerApparatus<em::CathodeRayTube>();
   registry.registerApparatus<em::SilkHandKerchief>();
   registry.registerApparatus<em::Stent>();
   // The panel the charged bodies name.
