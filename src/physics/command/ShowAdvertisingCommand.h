@@ -4,9 +4,9 @@
 
 namespace physics::command {
 
-// Asks for the start-up advert and shows it on the top layer (start-up step; "showAdCommand").
-// Placeholder for now: registered under its final name so that the command table is complete;
-// it only notes the call.
+// Asks the web site for the start-up advert and hands the reply to "AdvertisingProxy" (start-up
+// step on every platform but iOS; also "showAdCommand"). A build without a web-site address
+// asks nothing.
 class ShowAdvertisingCommand : public platform::mvc::SimpleCommand {
  public:
   void execute(const platform::mvc::Notification& note) override;

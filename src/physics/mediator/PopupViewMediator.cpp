@@ -3,7 +3,9 @@
 #include "physics/AppStr.h"
 #include "physics/Locale.h"
 #include "platform/anim/Juggler.h"
+#include "physics/TextureStr.h"
 #include "physics/base/BaseButton.h"
+#include "physics/manager/RManager.h"
 #include "physics/data/UserData.h"
 #include "physics/model/ThridPartyProxy.h"
 #include "physics/model/UserDataProxy.h"
@@ -14,6 +16,8 @@
 #include "physics/view/popup_view/PersonalCenterPopup.h"
 #include "physics/view/popup_view/SettingPopup.h"
 #include "physics/view/popup_view/StandInPopup.h"
+#include "platform/controls/ButtonGroup.h"
+#include "platform/display/Image.h"
 #include "platform/mvc/Facade.h"
 #include "platform/mvc/Notification.h"
 
@@ -91,8 +95,51 @@ void PopupViewMediator::showLoginPanel(bool switchAccount) {
 }
 
 void PopupViewMediator::showLoginRegister() {
-  if (!loginPopup_) loginPopup_ = LoginPopup::make();
+  if (!loginPopup_) {
+    loginPopup_ = LoginPopup::make();
+    // The platform list is read once: platforms reported later do not reach the popup.
+    if (thridPartyProxy_) fillPlatformButtons(*loginPopup_, thridPartyProxy_->getLoginPlatsData());
+  }
   showCached(loginPopup_);
+}
+
+void PopupViewMediator::fillPlatformButtons(LoginPopup& popup,
+                                            std::vector<model::vo::ThridPartyLoginButtonVO> list) {
+  using platform::controls::ButtonGroup;
+  std::vector<ButtonGroup::Item> items;
+  items.reserve(list.size());
+  for (auto& entry : list) {
+    ButtonGroup::Item item;
+    item.label = entry.label;
+    item.isEnabled = entry.touchAble;
+    item.data = QStringList{entry.defaultSkin, entry.downSkin};
+    item.triggered = [triggered = std::move(entry.triggered), label = entry.label] {
+      if (triggered) triggered(label);
+    };
+    items.push_back(std::move(item));
+  }
+  const auto& group = popup.buttonGroupView();
+  group->setButtonFactory([](int, const ButtonGroup::Item& item) {
+    const QStringList skins = item.data.toStringList();
+    auto button = std::make_shared<base::BaseButton>();
+    const auto& resources = manager::RManager::getInstance();
+    if (const auto up = resources->getImage(TextureStr::TEXTURE_ATLAS1, skins.value(0))) {
+      button->setDefaultSkin(up);
+    }
+    if (const auto down = resources->getImage(TextureStr::TEXTURE_ATLAS1, skins.value(1))) {
+      button->setDownSkin(down);
+    }
+    button->setName(item.label);
+    button->textFormat->size = 25;
+    button->textFormat->color = QColor(0x5A5A5A);
+    // The text reads under the platform's icon.
+    button->setLabelOffsetY(70);
+    button->setTouchable(item.isEnabled);
+    return button;
+  });
+  const bool any = !items.empty();
+  group->setDataProvider(std::move(items));
+  if (any) popup.showThridPartyLoginInfo();
 }
 
 void PopupViewMediator::showPersonalCenter() {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
+
+#include "physics/model/vo/ThridPartyLoginButtonVO.h"
 
 #include "platform/mvc/Mediator.h"
 
@@ -70,6 +73,9 @@ class PopupViewMediator : public platform::mvc::Mediator {
   void showSaveExperiment();
   void showMyExperiments();
   bool isGuest() const;
+  // The login popup's row of social-platform buttons, one per entry; with any, the caption.
+  static void fillPlatformButtons(view::popup_view::LoginPopup& popup,
+                                  std::vector<model::vo::ThridPartyLoginButtonVO> list);
   void sendUmeng(const QString& command, const QString& label);
 
   std::shared_ptr<model::ThridPartyProxy> thridPartyProxy_;

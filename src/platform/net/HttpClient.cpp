@@ -133,13 +133,19 @@ void HttpClient::getPicture(const QUrl& url, Owner owner, PictureCallback done,
       options);
 }
 
-std::optional<QImage> HttpClient::decodePicture(const QByteArray& bytes) {
+std::optional<QImage> HttpClient::decodePicture(const QByteArray& bytes, const QSize& largest) {
   if (bytes.isEmpty()) return std::nullopt;
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   // The reader's allocation limit keeps a hostile header from claiming a huge picture.
   QImageReader reader(&buffer);
+  if (largest.isValid()) {
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > largest.width() || size.height() > largest.height()) {
+      return std::nullopt;
+    }
+  }
   QImage image = reader.read();
   if (image.isNull()) return std::nullopt;
   return image;

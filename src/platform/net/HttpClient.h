@@ -70,8 +70,10 @@ class HttpClient {
   // HttpErrorKind::NotAnImage and a null image.
   void getPicture(const QUrl& url, Owner owner, PictureCallback done, const Options& options = {});
 
-  // Decodes picture bytes (PNG, JPEG, ...); none when they are not a picture.
-  static std::optional<QImage> decodePicture(const QByteArray& bytes);
+  // Decodes picture bytes (PNG, JPEG, ...); none when they are not a picture, or when a
+  // largest size is given and the picture is wider or taller (refused before it is decoded).
+  static std::optional<QImage> decodePicture(const QByteArray& bytes,
+                                             const QSize& largest = QSize());
 
   // Requests started and not yet finished (their callbacks may already be void).
   int pendingCount() const { return int(pending_.size()); }

@@ -92,7 +92,7 @@ const QStringList kRequiredKeys = {
     "registering", "repair", "save", "save_experiment", "school", "sending", "sending_failed",
     "sending_succeed", "settings", "share", "share_content", "share_failed", "shareconf_defaltstr",
     "shareconf_description", "shareconf_site", "shareconf_title", "show", "student", "submit",
-    "teacher", "title_logo", "unnamed", "visitor", "warm_prompt", "wechat",
+    "teacher", "title_logo", "unnamed", "update_not_installed", "visitor", "warm_prompt", "wechat",
     "wechat_client_inavailable", "you_have_not_saved_experiments", "your_email_is_wrong",
     "your_password_is_wrong",
     // Error codes that the login and registration replies are known to carry.

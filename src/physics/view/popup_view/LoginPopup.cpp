@@ -117,11 +117,7 @@ void LoginPopup::fill() {
   body->addContent(caption_);
   body->addContent(line_);
   body->addContent(buttonGroup_);
-  const double groupBottom = body->height() - kGroupAboveBottom;
-  buttonGroup_->setPosition(bodyW / 2 - buttonGroup_->width() / 2,
-                            groupBottom - buttonGroup_->height());
-  line_->setPosition(bodyW / 2 - BUTTON_WIDTH / 2, buttonGroup_->y() - kLineAboveGroup);
-  caption_->setPosition(0, line_->y() - kCaptionAboveLine);
+  placePlatformRow();
 
   form_ = std::make_shared<TextInputPassWord>(
       getLocaleString(QStringLiteral("please_enter_your_email")),
@@ -155,6 +151,19 @@ void LoginPopup::fill() {
 void LoginPopup::showThridPartyLoginInfo() {
   caption_->setVisible(true);
   line_->setVisible(true);
+  placePlatformRow();
+}
+
+void LoginPopup::placePlatformRow() {
+  const auto& body = bodyScrollContainer();
+  const double bodyW = body->width();
+  // The row's size follows its buttons, so it is measured before it is placed.
+  buttonGroup_->validate();
+  const double groupBottom = body->height() - kGroupAboveBottom;
+  buttonGroup_->setPosition(bodyW / 2 - buttonGroup_->width() / 2,
+                            groupBottom - buttonGroup_->height());
+  line_->setPosition(bodyW / 2 - BUTTON_WIDTH / 2, buttonGroup_->y() - kLineAboveGroup);
+  caption_->setPosition(0, line_->y() - kCaptionAboveLine);
 }
 
 void LoginPopup::slide(const std::shared_ptr<platform::display::DisplayObject>& object,

@@ -50,7 +50,7 @@ class LoginPopup : public PopupViewAbstract {
   const std::shared_ptr<platform::controls::ButtonGroup>& buttonGroupView() const {
     return buttonGroup_;
   }
-  // Shows the caption and line over the social-platform buttons.
+  // Shows the caption and line over the social-platform buttons and centres the row of them.
   void showThridPartyLoginInfo();
   void knockDoor(const QVariant& data = {}) override;
 
@@ -68,6 +68,7 @@ class LoginPopup : public PopupViewAbstract {
 
  private:
   void fill();
+  void placePlatformRow();
   void showRegister();
   void backToLogin();
   void loginTriggered(const QString& account, const QString& password);
