@@ -42,6 +42,7 @@ class LabEndToEndTest : public startuptest::StartUpTest {
  protected:
   void SetUp() override {
     startuptest::StartUpTest::SetUp();
+    beforeStart();
     clock_ = std::make_shared<platform::anim::ManualClock>(100000);
     platform::anim::Clock::setCurrent(clock_);
     stage_ = std::make_shared<platform::display::Stage>(2048, 1536);
@@ -71,6 +72,9 @@ class LabEndToEndTest : public startuptest::StartUpTest {
     startuptest::StartUpTest::TearDown();
     platform::anim::Clock::setCurrent(nullptr);
   }
+
+  // Settings a test needs at start (server addresses, platform), on the clean process state.
+  virtual void beforeStart() {}
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) stage_->advanceFrame(1.0 / 60);
