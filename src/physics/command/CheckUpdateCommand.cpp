@@ -53,8 +53,9 @@ bool CheckUpdateCommand::actsOn(const QString& osType) {
   return osType == OS::WINDOWS;
 }
 
-void CheckUpdateCommand::execute(const platform::mvc::Notification&) {
+void CheckUpdateCommand::execute(const platform::mvc::Notification& note) {
   if (!actsOn(OS::osType())) return;
+  qCDebug(lcStartUp).noquote() << "CheckUpdateCommand" << note.name();
   const QUrl feedUrl(model::UrlPathStr::getInstance().UPDATE_URL_ALPHA_URL);
   if (feedUrl.isEmpty()) return;
   if (!model::URLRequestProxy::isSecureAddress(feedUrl)) {

@@ -1,5 +1,6 @@
 #include "physics/command/ShowAdvertisingCommand.h"
 
+#include "physics/LogCategories.h"
 #include "physics/model/AdvertisingProxy.h"
 #include "physics/model/URLRequestProxy.h"
 #include "physics/model/UrlPathStr.h"
@@ -8,7 +9,8 @@
 
 namespace physics::command {
 
-void ShowAdvertisingCommand::execute(const platform::mvc::Notification&) {
+void ShowAdvertisingCommand::execute(const platform::mvc::Notification& note) {
+  qCDebug(lcStartUp).noquote() << "ShowAdvertisingCommand" << note.name();
   // No web site is set: there is nobody to ask, and no failure to report.
   if (model::UrlPathStr::getInstance().AD_PIC_URL.isEmpty()) return;
   auto& facade = platform::mvc::Facade::getInstance();

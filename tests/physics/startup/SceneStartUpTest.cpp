@@ -151,9 +151,9 @@ TEST_P(PlatformBranchTest, OptionalStepsFollowThePlatform) {
   PhysicsFacade& facade = PhysicsFacade::getInstance();
   EXPECT_EQ(facade.hasMediator(QStringLiteral("ShareMediator")), c.mobileMediators);
   EXPECT_EQ(facade.hasMediator(QStringLiteral("UMengMediator")), c.mobileMediators);
-  const QString placeholders = QStringLiteral("lab.placeholder");
-  EXPECT_EQ(capture.contains(placeholders, QStringLiteral("ShowAdvertisingCommand")), c.advert);
-  EXPECT_EQ(capture.contains(placeholders, QStringLiteral("CheckUpdateCommand")), c.updateCheck);
+  const QString steps = QStringLiteral("lab.startup");
+  EXPECT_EQ(capture.contains(steps, QStringLiteral("ShowAdvertisingCommand")), c.advert);
+  EXPECT_EQ(capture.contains(steps, QStringLiteral("CheckUpdateCommand")), c.updateCheck);
   if (c.mobileMediators) {
     // Sharing and analytics come before every other mediator.
     expectInOrder(capture.texts(QStringLiteral("lab.startup")),
