@@ -65,7 +65,8 @@ class StartUpServicesTest : public e2e::LabEndToEndTest {
     });
     platform::device::AppLifecycle::setExitHandler([this](int code) { exits << code; });
     platform::device::DeviceInfo::setOsTypeOverride(os);
-    if (withWebSite) setting("net/webSite", server.url(QString()).toString(QUrl::StripTrailingSlash));
+    if (withWebSite)
+      setting("net/webSite", server.url(QString()).toString(QUrl::StripTrailingSlash));
     if (withFeed) setting("net/updateFeed", server.url(QString::fromLatin1(kFeed)).toString());
     physics::model::UrlPathStr::resetForTests();
   }
@@ -127,13 +128,14 @@ class AdvertAtStartTest : public StartUpServicesTest {
  protected:
   void beforeStart() override {
     serve(kPicture, poster(), "image/png");
-    serve(kAdvert,
-          QJsonDocument(QJsonObject{{"isshow", "1"},
-                                    {"picnum", 12},
-                                    {"picurl", server.url(QString::fromLatin1(kPicture)).toString()},
-                                    {"clickurl", "https://example.org/spring-offer"}})
-              .toJson(),
-          "application/json");
+    serve(
+        kAdvert,
+        QJsonDocument(QJsonObject{{"isshow", "1"},
+                                  {"picnum", 12},
+                                  {"picurl", server.url(QString::fromLatin1(kPicture)).toString()},
+                                  {"clickurl", "https://example.org/spring-offer"}})
+            .toJson(),
+        "application/json");
     StartUpServicesTest::beforeStart();
   }
 };
@@ -157,8 +159,8 @@ TEST_F(AdvertAtStartTest, PupilFollowsTheAdvertWorksBesideItAndClosesIt) {
       QStringLiteral("DryBattery"), {330, 1150});
   EXPECT_NE(cell, nullptr);
 
-  tap(advert->avclose->localToGlobal(QPointF(advert->avclose->width() / 2,
-                                             advert->avclose->height() / 2)));
+  tap(advert->avclose->localToGlobal(
+      QPointF(advert->avclose->width() / 2, advert->avclose->height() / 2)));
   frames(2);
   EXPECT_EQ(advertShown(), nullptr);
   picture(QStringLiteral("closed"));
@@ -190,8 +192,8 @@ class WindowsUpdateTest : public StartUpServicesTest {
     withWebSite = false;
     const QByteArray package = QByteArray("lab installer package ") + QByteArray(20000, 'x');
     serve(kPackage, package, "application/octet-stream");
-    const QString sha = QString::fromLatin1(
-        QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex());
+    const QString sha =
+        QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex());
     serve(kFeed,
           QStringLiteral("<?xml version=\"1.0\"?><update version=\"99.0.0\" "
                          "file=\"lab-setup.pkg\" sha256=\"%1\"/>")

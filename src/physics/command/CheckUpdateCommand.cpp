@@ -124,7 +124,8 @@ QString CheckUpdateCommand::packagePath() {
       platform::io::AppSettings::text(QString::fromLatin1(kPackageExtensionKey),
                                       DEFAULT_PACKAGE_EXTENSION)
           .trimmed();
-  const QString name = PACKAGE_NAME + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
+  const QString name =
+      PACKAGE_NAME + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
   return QDir(platform::io::AppPaths::storageDir()).filePath(name);
 }
 
@@ -179,11 +180,13 @@ bool CheckUpdateCommand::startInstaller(const QString& packagePath) {
   const auto runtimeDir = sysutils::RuntimeUtil::getRuntimeDir();
   const QString runtimeName =
       platform::io::AppSettings::text(
-          QString::fromLatin1(platform::device::RuntimeInfo::kRuntimeNameKey)).trimmed();
+          QString::fromLatin1(platform::device::RuntimeInfo::kRuntimeNameKey))
+          .trimmed();
   const QString installer =
       platform::io::AppSettings::text(QString::fromLatin1(kInstallerNameKey)).trimmed();
   if (!runtimeDir || runtimeName.isEmpty() || installer.isEmpty()) return false;
-  const QString program = QDir(*runtimeDir).filePath(runtimeName + QStringLiteral("/Versions/1.0/") + installer);
+  const QString program =
+      QDir(*runtimeDir).filePath(runtimeName + QStringLiteral("/Versions/1.0/") + installer);
   if (!platform::io::File::isFile(program)) return false;
   // The installer outlives this program, which ends as soon as it has started.
   return platform::device::ProcessLauncher::startDetached(program, {packagePath});

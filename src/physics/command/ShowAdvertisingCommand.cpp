@@ -14,8 +14,7 @@ void ShowAdvertisingCommand::execute(const platform::mvc::Notification& note) {
   // No web site is set: there is nobody to ask, and no failure to report.
   if (model::UrlPathStr::getInstance().AD_PIC_URL.isEmpty()) return;
   auto& facade = platform::mvc::Facade::getInstance();
-  const auto client =
-      facade.retrieveProxyAs<model::URLRequestProxy>(model::URLRequestProxy::NAME);
+  const auto client = facade.retrieveProxyAs<model::URLRequestProxy>(model::URLRequestProxy::NAME);
   const std::weak_ptr<model::AdvertisingProxy> adverts =
       facade.retrieveProxyAs<model::AdvertisingProxy>(model::AdvertisingProxy::NAME);
   if (!client) return;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "physics/model/vo/ThridPartyLoginButtonVO.h"
-
 #include "platform/mvc/Mediator.h"
 
 namespace physics::model {

@@ -111,9 +111,8 @@ void AdvertisingProxy::showpic(const QVariantMap& reply) {
         // A failed download keeps the former number, so the next start fetches it again.
         if (!result.ok || result.body.isEmpty()) return;
         // Only a picture is cached: bytes that are none would stand for this number for good.
-        if (!platform::net::HttpClient::decodePicture(result.body,
-                                                      QSize(view::AdView::MAX_SIDE,
-                                                            view::AdView::MAX_SIDE))) {
+        if (!platform::net::HttpClient::decodePicture(
+                result.body, QSize(view::AdView::MAX_SIDE, view::AdView::MAX_SIDE))) {
           qCWarning(lcAccount).noquote() << "advert picture is no picture";
           return;
         }

@@ -30,11 +30,10 @@ AdView::AdView(QByteArray bytes, QString clickurl_)
 AdView::~AdView() = default;
 
 bool AdView::build() {
-  const auto image =
-      platform::net::HttpClient::decodePicture(by, QSize(MAX_SIDE, MAX_SIDE));
+  const auto image = platform::net::HttpClient::decodePicture(by, QSize(MAX_SIDE, MAX_SIDE));
   if (!image) return false;
-  picture_ = std::make_shared<platform::display::Image>(
-      platform::display::Texture::fromImage(*image));
+  picture_ =
+      std::make_shared<platform::display::Image>(platform::display::Texture::fromImage(*image));
   imgSP->addChild(picture_);
   const double w = std::max(picture_->width(), avclose->width());
   const double h = std::max(picture_->height(), avclose->height());

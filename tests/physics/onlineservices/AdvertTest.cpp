@@ -19,12 +19,12 @@
 namespace {
 
 using physics::AppStr;
-using physics::model::URLRequestProxy;
-using testsupport::LocalHttpServer;
 using physics::model::AdvertisingProxy;
+using physics::model::URLRequestProxy;
 using physics::utils::OpenWindow;
 using physics::view::AdView;
 using platform::io::File;
+using testsupport::LocalHttpServer;
 
 const QByteArray AD_REQUEST = "/apphuodong";
 const QByteArray PICTURE = "/ads/kv.png";
@@ -43,8 +43,8 @@ class AdvertTest : public accounttest::AccountTest {
  protected:
   void SetUp() override {
     AccountTest::SetUp();
-    platform::io::AppSettings::setOverride(QStringLiteral("net/webSite"),
-                                           server.url(QString()).toString(QUrl::StripTrailingSlash));
+    platform::io::AppSettings::setOverride(
+        QStringLiteral("net/webSite"), server.url(QString()).toString(QUrl::StripTrailingSlash));
     physics::model::UrlPathStr::resetForTests();
     client = std::make_shared<URLRequestProxy>();
     facade().registerProxy(client);
@@ -64,8 +64,8 @@ class AdvertTest : public accounttest::AccountTest {
     response.body = bytes;
     server.route(PICTURE, response);
   }
-  QJsonObject advert(const QJsonValue& picnum, const QString& clickurl = QStringLiteral(
-                                                  "https://example.org/offer")) const {
+  QJsonObject advert(const QJsonValue& picnum,
+                     const QString& clickurl = QStringLiteral("https://example.org/offer")) const {
     return QJsonObject{{"isshow", "1"},
                        {"picnum", picnum},
                        {"picurl", server.url(QString::fromLatin1(PICTURE)).toString()},
@@ -85,11 +85,13 @@ class AdvertTest : public accounttest::AccountTest {
         platform::mvc::Notification(QStringLiteral("showAdCommand")));
     EXPECT_TRUE(waitFor([&] { return requests(AD_REQUEST) == asked + 1; }));
     // The picture download, when one comes, follows the reply.
-    waitFor([&] {
-      return adverts->adView() != nullptr ||
-             (requests(PICTURE) > pictures &&
-              platform::net::HttpClient::instance().pendingCount() == 0);
-    }, 600);
+    waitFor(
+        [&] {
+          return adverts->adView() != nullptr ||
+                 (requests(PICTURE) > pictures &&
+                  platform::net::HttpClient::instance().pendingCount() == 0);
+        },
+        600);
     waitFor([] { return platform::net::HttpClient::instance().pendingCount() == 0; });
     return adverts;
   }
@@ -177,7 +179,8 @@ TEST_F(AdvertTest, SameNumberOnTheNextStartShowsTheCacheWithTheNewLink) {
   const auto shown = advertsShown();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->clickurl, QStringLiteral("https://example.org/second"));
-  EXPECT_EQ(storedRecord().value("clickurl").toString(), QStringLiteral("https://example.org/second"));
+  EXPECT_EQ(storedRecord().value("clickurl").toString(),
+            QStringLiteral("https://example.org/second"));
 }
 
 TEST_F(AdvertTest, NumberZeroOnAFirstStartCountsAsTheMissingCache) {
@@ -216,8 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadPicture{"NotFound", 404, {}, {}},
                       BadPicture{"NotAPicture", 200, "<html>offer</html>", {}},
                       BadPicture{"TooWide", 200, png(AdView::MAX_SIDE + 1, 4), {}},
-                      BadPicture{"TooManyBytes", 200,
-                                 QByteArray(AdvertisingProxy::MAX_PICTURE_BYTES + 1, 'x'), {}},
+                      BadPicture{"TooManyBytes",
+                                 200,
+                                 QByteArray(AdvertisingProxy::MAX_PICTURE_BYTES + 1, 'x'),
+                                 {}},
                       BadPicture{"FileAddress", 200, {}, QStringLiteral("file:///etc/passwd")},
                       BadPicture{"NoAddress", 200, {}, QStringLiteral("not an address")}),
     [](const ::testing::TestParamInfo<BadPicture>& info) { return std::string(info.param.name); });
@@ -290,7 +295,8 @@ TEST_F(AdvertTest, UnreachableSiteTakesTheClientsFailureRoadOnly) {
 }
 
 TEST_F(AdvertTest, DamagedRecordStartsFromNumberZero) {
-  ASSERT_TRUE(File::writeAtomic(cache(AdvertisingProxy::RECORD_FILE), QByteArray("\x0a\xff\xff", 3)));
+  ASSERT_TRUE(
+      File::writeAtomic(cache(AdvertisingProxy::RECORD_FILE), QByteArray("\x0a\xff\xff", 3)));
   startOnce(advert(5));
   EXPECT_EQ(requests(PICTURE), 1);
   EXPECT_EQ(advertsShown().size(), 1u);

@@ -18,10 +18,10 @@
 namespace {
 
 using physics::AppStr;
-using physics::model::URLRequestProxy;
-using testsupport::LocalHttpServer;
 using physics::OS;
 using physics::command::CheckUpdateCommand;
+using physics::model::URLRequestProxy;
+using testsupport::LocalHttpServer;
 
 const QByteArray FEED = "/physics/update-win.xml";
 const QByteArray PACKAGE = "/physics/lab-9.9.9.pkg";
@@ -126,13 +126,14 @@ TEST_P(UnverifiedPackageTest, IsKeptNeverRunAndTheUserIsToldWhereItIs) {
   EXPECT_TRUE(prompt().contains(QDir::toNativeSeparators(path))) << prompt().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checksums, UnverifiedPackageTest,
-    ::testing::Values(Unverified{"Missing", QString()},
-                      Unverified{"OfOtherBytes", sha256("other bytes")},
-                      Unverified{"Truncated", sha256("x").left(63)},
-                      Unverified{"NotHex", QString(64, QLatin1Char('z'))}),
-    [](const ::testing::TestParamInfo<Unverified>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Checksums, UnverifiedPackageTest,
+                         ::testing::Values(Unverified{"Missing", QString()},
+                                           Unverified{"OfOtherBytes", sha256("other bytes")},
+                                           Unverified{"Truncated", sha256("x").left(63)},
+                                           Unverified{"NotHex", QString(64, QLatin1Char('z'))}),
+                         [](const ::testing::TestParamInfo<Unverified>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(SelfUpdateTest, InstallerThatCannotStartLeavesTheProgramRunning) {
   installerStarts = false;
@@ -166,7 +167,8 @@ TEST_F(SelfUpdateTest, FeedOutsideHttpsIsNeverAsked) {
   for (const char* address : {"http://updates.example.org/physics/update-win.xml",
                               "ftp://127.0.0.1/physics/update-win.xml"}) {
     platform::io::AppSettings::setOverride(
-        QString::fromLatin1(physics::model::UrlPathStr::kUpdateFeedKey), QString::fromLatin1(address));
+        QString::fromLatin1(physics::model::UrlPathStr::kUpdateFeedKey),
+        QString::fromLatin1(address));
     physics::model::UrlPathStr::resetForTests();
     platform::device::DeviceInfo::setOsTypeOverride(OS::WINDOWS);
     CheckUpdateCommand().execute(platform::mvc::Notification(QStringLiteral("START_UP")));
@@ -180,15 +182,15 @@ TEST(UpdateRules, VersionsArePartByPartNumbersAndOtherTextsCompareAsText) {
     const char* feed;
     bool newer;
   } cases[] = {
-      {"1.0.3", "1.0.3", false}, {"1.0.3", "1.0.4", true},  {"1.0.4", "1.0.3", false},
+      {"1.0.3", "1.0.3", false}, {"1.0.3", "1.0.4", true},   {"1.0.4", "1.0.3", false},
       {"1.0.9", "1.0.10", true}, {"1.0.10", "1.0.9", false}, {"1.2", "1.2.1", true},
       {"1.2.1", "1.2", false},   {"2.0", "10.0", true},      {"1.0.3", "", false},
       {"1.0b", "1.0c", true},    {"1.0c", "1.0b", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CheckUpdateCommand::isNewer(QString::fromLatin1(c.running),
-                                          QString::fromLatin1(c.feed)),
-              c.newer)
+    EXPECT_EQ(
+        CheckUpdateCommand::isNewer(QString::fromLatin1(c.running), QString::fromLatin1(c.feed)),
+        c.newer)
         << c.running << " -> " << c.feed;
   }
 }

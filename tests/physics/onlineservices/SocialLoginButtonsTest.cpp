@@ -4,27 +4,27 @@
 #include <gtest/gtest.h>
 
 #include "physics/OS.h"
-#include "physics/base/BasePanelScreen.h"
-#include "platform/display/Image.h"
-#include "platform/display/TextField.h"
 #include "physics/account/AccountKit.h"
+#include "physics/base/BasePanelScreen.h"
 #include "physics/model/ThridPartyProxy.h"
 #include "physics/utils/AndroidTool.h"
 #include "physics/view/popup_view/LoginPopup.h"
 #include "platform/controls/ButtonGroup.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/NativeExtensions.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
 #include "support/FakeNativeExtension.h"
 
 namespace {
 
 using physics::AppStr;
-using physics::model::URLRequestProxy;
-using testsupport::LocalHttpServer;
 using physics::OS;
 using physics::model::ThridPartyProxy;
+using physics::model::URLRequestProxy;
 using physics::view::popup_view::LoginPopup;
 using platform::device::NativeExtensions;
+using testsupport::LocalHttpServer;
 
 class SocialLoginButtonsTest : public accounttest::AccountTest {
  protected:
@@ -106,18 +106,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Offer{"LinuxDesktop", OS::LINUX, "zh_CN", {}, {}, {}, 0},
         Offer{"WindowsDesktop", OS::WINDOWS, "zh_CN", {}, {}, {}, 0},
-        Offer{"Android", OS::ANDROID, "zh_CN", {}, {"QQ", "微信", "新浪微博"},
-              {"QQ", "QZone", "SinaWeibo", "WeChatTimeline", "WeChatSession"}, 0},
+        Offer{"Android",
+              OS::ANDROID,
+              "zh_CN",
+              {},
+              {"QQ", "微信", "新浪微博"},
+              {"QQ", "QZone", "SinaWeibo", "WeChatTimeline", "WeChatSession"},
+              0},
         Offer{"IosBeforeAnyAnswer", OS::IOS, "zh_CN", {}, {}, {}, 0},
-        Offer{"IosWithWeChat", OS::IOS, "zh_CN", {22}, {"微信"},
-              {"WeChatTimeline", "WeChatSession"}, 1},
+        Offer{"IosWithWeChat",
+              OS::IOS,
+              "zh_CN",
+              {22},
+              {"微信"},
+              {"WeChatTimeline", "WeChatSession"},
+              1},
         // Answers in the order they came: WeChat first.
-        Offer{"IosWithWeChatThenQQ", OS::IOS, "zh_CN", {22, 6}, {"微信", "QQ"},
-              {"WeChatTimeline", "WeChatSession", "QQ", "QZone"}, 2},
+        Offer{"IosWithWeChatThenQQ",
+              OS::IOS,
+              "zh_CN",
+              {22, 6},
+              {"微信", "QQ"},
+              {"WeChatTimeline", "WeChatSession", "QQ", "QZone"},
+              2},
         Offer{"IosSinaWeiboIsNeverAdded", OS::IOS, "zh_CN", {1}, {}, {}, 0},
         Offer{"EnglishDesktop", OS::LINUX, "en_US", {}, {"twitter"}, {"twitter"}, 0},
-        Offer{"EnglishIgnoresInstalledAnswers", OS::IOS, "en_US", {6}, {"twitter"}, {"twitter"},
-              0}),
+        Offer{
+            "EnglishIgnoresInstalledAnswers", OS::IOS, "en_US", {6}, {"twitter"}, {"twitter"}, 0}),
     [](const ::testing::TestParamInfo<Offer>& info) { return std::string(info.param.name); });
 
 TEST_F(SocialLoginButtonsTest, OnlyAPositiveInstalledAnswerGrowsTheLists) {
@@ -178,8 +193,8 @@ TEST_F(SocialLoginButtonsTest, ListIsReadOnceWhenThePopupIsFirstMade) {
 TEST_F(SocialLoginButtonsTest, PressSendsThePlatformsLoginAndClosesThePopup) {
   start(OS::ANDROID);
   // A device with a network connection.
-  auto device = std::make_shared<testsupport::FakeNativeExtension>(
-      physics::utils::AndroidTool::EXTENSION_ID);
+  auto device =
+      std::make_shared<testsupport::FakeNativeExtension>(physics::utils::AndroidTool::EXTENSION_ID);
   device->setReply(physics::utils::AndroidTool::CONNECTIVITY_FUNCTION,
                    QStringLiteral("{\"isConnected\":true}"));
   NativeExtensions::install(device->identifier(), device);
@@ -194,8 +209,8 @@ TEST_F(SocialLoginButtonsTest, PressSendsThePlatformsLoginAndClosesThePopup) {
 
 TEST_F(SocialLoginButtonsTest, PressWithoutNetworkSendsNothingAndKeepsThePopupOpen) {
   start(OS::ANDROID);
-  auto device = std::make_shared<testsupport::FakeNativeExtension>(
-      physics::utils::AndroidTool::EXTENSION_ID);
+  auto device =
+      std::make_shared<testsupport::FakeNativeExtension>(physics::utils::AndroidTool::EXTENSION_ID);
   device->setReply(physics::utils::AndroidTool::CONNECTIVITY_FUNCTION,
                    QStringLiteral("{\"isConnected\":false}"));
   NativeExtensions::install(device->identifier(), device);
@@ -217,8 +232,8 @@ TEST_F(SocialLoginButtonsTest, EnglishTwitterButtonSendsItsLoginOnTheDesktop) {
 }
 
 TEST_F(SocialLoginButtonsTest, SharingExtensionIsKeptOnlyWhereTheBuildHasIt) {
-  auto sharing =
-      std::make_shared<testsupport::FakeNativeExtension>(ThridPartyProxy::DEFAULT_SHARING_EXTENSION);
+  auto sharing = std::make_shared<testsupport::FakeNativeExtension>(
+      ThridPartyProxy::DEFAULT_SHARING_EXTENSION);
   NativeExtensions::install(sharing->identifier(), sharing);
   EXPECT_EQ(start(OS::ANDROID)->shareSDK, sharing);
   facade().removeProxy(ThridPartyProxy::NAME);
