@@ -3,21 +3,26 @@
 #include "experimentalApparatus/ElecMagnetTool/Ball.h"
 #include "experimentalApparatus/ElecMagnetTool/CathodeRayTube.h"
 #include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
+#include "experimentalApparatus/ElecMagnetTool/ElectriMotorElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectriScope.h"
+#include "experimentalApparatus/ElecMagnetTool/ElectromagneticMode.h"
 #include "experimentalApparatus/ElecMagnetTool/FixedCharge.h"
 #include "experimentalApparatus/ElecMagnetTool/MwetalGauze.h"
 #include "experimentalApparatus/ElecMagnetTool/ParallelPlateCondenser.h"
 #include "experimentalApparatus/ElecMagnetTool/Fur.h"
 #include "experimentalApparatus/ElecMagnetTool/GlassRob.h"
+#include "experimentalApparatus/ElecMagnetTool/HandGenerator.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetBar.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetHorseShoe.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetNeedle.h"
 #include "experimentalApparatus/ElecMagnetTool/PaperClip.h"
+#include "experimentalApparatus/ElecMagnetTool/RectCoidElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/HighVoltagePower.h"
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
 #include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
+#include "experimentalApparatus/ElecMagnetTool/TwoPoles.h"
 #include "experimentalApparatus/Electricity/Capacitance.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "experimentalApparatus/Electricity/ElecAmpereMeter.h"
@@ -89,6 +94,11 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::CathodeRayTube>();
   registry.registerApparatus<em::SilkHandKerchief>();
   registry.registerApparatus<em::Stent>();
+  registry.registerApparatus<em::TwoPoles>();
+  registry.registerApparatus<em::HandGenerator>();
+  registry.registerApparatus<em::ElectriMotorElectri>();
+  registry.registerApparatus<em::RectCoidElectri>();
+  registry.registerApparatus<em::ElectromagneticMode>();
   // The panel the charged bodies name.
   registry.registerPropertyPanel<experimentalApparatus::StaticElectrySet>(
       em::StaticElectriBC::STATIC_ELECTRY_SET);

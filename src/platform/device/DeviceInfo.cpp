@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
+#include <cmath>
 
 #include "platform/io/AppSettings.h"
 
@@ -70,6 +71,29 @@ QRect DeviceInfo::screenBounds() {
     }
   }
   return QRect(0, 0, 1024, 768);
+}
+
+namespace {
+double& dpiOverride() {
+  static double value = 0.0;
+  return value;
+}
+}  // namespace
+
+void DeviceInfo::setScreenDpiOverride(double dpi) {
+  dpiOverride() = std::isfinite(dpi) && dpi > 0.0 ? dpi : 0.0;
+}
+
+double DeviceInfo::screenDpi() {
+  if (dpiOverride() > 0.0) return dpiOverride();
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const double dpi = screen->physicalDotsPerInch();
+      // Distances are divided by it.
+      if (std::isfinite(dpi) && dpi > 0.0) return dpi;
+    }
+  }
+  return 96.0;
 }
 
 }  // namespace platform::device

@@ -27,6 +27,11 @@ class DeviceInfo {
 
   // The main screen's bounds in device-independent pixels; 1024 x 768 when there is no screen.
   static QRect screenBounds();
+
+  // The main screen's dots per inch as the operating system reports them; 96 when there is no
+  // screen or it reports nothing usable. A positive override takes precedence (tests).
+  static double screenDpi();
+  static void setScreenDpiOverride(double dpi);
 };
 
 }  // namespace platform::device
