@@ -57,6 +57,9 @@ HandGenerator::HandGenerator() : TwoPoleDemonstrator(ATLAS, {237, -15}, {-231, -
   runner->addChild(handle);
   grip = getRealRectSP(QRectF(0, 0, kGripSize, kGripSize));
   grip->setName(QStringLiteral("button_grip"));
+  // The touch lands on the square's picture: it carries the name too, so a tap on the grip
+  // opens no panel.
+  if (grip->numChildren() > 0) grip->getChildAt(0)->setName(grip->name());
   grip->setPosition(pivot.x() + GRIP_DX, pivot.y() + GRIP_DY);
   runner->addChild(grip);
   runner->setPosition(150, 130);

@@ -48,20 +48,19 @@ TwoPoles::TwoPoles() : TwoPoleDemonstrator(ATLAS, {203, 0}, {-200, -171}) {
 
 TwoPoles::~TwoPoles() = default;
 
-std::shared_ptr<Sprite> TwoPoles::makeButton(const QString& region, double x) {
-  auto button = std::make_shared<Sprite>();
+std::shared_ptr<platform::display::Image> TwoPoles::makeButton(const QString& region, double x) {
+  auto button = picture(region);
   button->setName(QStringLiteral("button_") + region);
-  button->addChild(picture(region));
   button->setPosition(x, kButtonY);
   addChild(button);
   declareMember(button->name(), button);
-  const Sprite* self = button.get();
+  const platform::display::Image* self = button.get();
   // Held by the button itself: it goes with the apparatus.
   button->addTouchListener([this, self](TouchEvent& e) { buttonTouch(self, e); });
   return button;
 }
 
-void TwoPoles::buttonTouch(const Sprite* button, TouchEvent& event) {
+void TwoPoles::buttonTouch(const platform::display::Image* button, TouchEvent& event) {
   const auto touch = event.getTouch(button);
   if (!touch || touch->phase() != TouchPhase::Began) return;
   double volts = 0.0;

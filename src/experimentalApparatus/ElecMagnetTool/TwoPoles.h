@@ -40,16 +40,18 @@ class TwoPoles : public TwoPoleDemonstrator {
   // Holds the rod picture and both terminals, so that bound wires move with the rod.
   std::shared_ptr<platform::display::Sprite> bangSP;
   std::shared_ptr<platform::display::Image> bang;
-  std::shared_ptr<platform::display::Sprite> button_shang;
-  std::shared_ptr<platform::display::Sprite> button_xia;
-  std::shared_ptr<platform::display::Sprite> button_zuo;
-  std::shared_ptr<platform::display::Sprite> button_you;
+  // The buttons are the pictures themselves: a tap opens no panel on a touch target whose
+  // name holds "button".
+  std::shared_ptr<platform::display::Image> button_shang;
+  std::shared_ptr<platform::display::Image> button_xia;
+  std::shared_ptr<platform::display::Image> button_zuo;
+  std::shared_ptr<platform::display::Image> button_you;
   std::shared_ptr<BaseMagLR> magLR1;
   std::shared_ptr<BaseMagLR> magLR2;
 
  private:
-  std::shared_ptr<platform::display::Sprite> makeButton(const QString& region, double x);
-  void buttonTouch(const platform::display::Sprite* button, platform::display::TouchEvent& event);
+  std::shared_ptr<platform::display::Image> makeButton(const QString& region, double x);
+  void buttonTouch(const platform::display::Image* button, platform::display::TouchEvent& event);
   void step();
   void stop();
 };

@@ -29,7 +29,7 @@ class TwoPolesTest : public MagFixture {
     MagFixture::SetUp();
     rod = place(std::make_shared<TwoPoles>(), 500, 300);
   }
-  void press(const std::shared_ptr<platform::display::Sprite>& button) {
+  void press(const std::shared_ptr<platform::display::DisplayObject>& button) {
     const QPointF at = button->localToGlobal({2, 2});
     stage->touchBegan(1, at.x(), at.y());
     stage->touchEnded(1, at.x(), at.y());
@@ -54,7 +54,7 @@ TEST_F(TwoPolesTest, EachButtonSetsTheStepAndTheEmfAtOnceAndStartsTheFrameStep) 
     auto fresh = place(std::make_shared<TwoPoles>(), 900, 300);
     fresh->Power = 7;  // so that an EMF of 0 shows too
     const int partials = engine->count("update_power", fresh.get());
-    press(std::dynamic_pointer_cast<platform::display::Sprite>(fresh->member(c.button)));
+    press(fresh->member(c.button));
     EXPECT_EQ(fresh->dx, c.dx);
     EXPECT_EQ(fresh->dy, c.dy);
     EXPECT_DOUBLE_EQ(fresh->Power, c.emf);
