@@ -66,6 +66,22 @@ def lead(points, w=3.0, colour="#c0a460"):
                  stroke_linecap="round", stroke_linejoin="round"))
 
 
+BLACK_POST = ("#6d7682", "#3a3f47", "#1f2328")
+
+
+def post_pair(s, p0, p1, r, sw=SW):
+    """The red (first) and black (second) binding posts of an apparatus."""
+    return post(s, p0[0], p0[1], r, sw, (NORTH_HI, NORTH, NORTH_LO)) + post(s, p1[0], p1[1], r, sw, BLACK_POST)
+
+
+def stand(s, cx, top, bottom, half_top, half_bottom, sw=SW):
+    """A grey cast stand, narrow at the top."""
+    return path(poly_d([(cx - half_top, top), (cx - half_bottom, bottom), (cx + half_bottom, bottom),
+                        (cx + half_top, top)]),
+                fill=s.lin(cx - half_bottom, 0, cx + half_bottom, 0, [(0, "#5a6470"), (0.5, "#8894a0"), (1, "#4a525c")]),
+                stroke=OUTLINE, stroke_width=sw, stroke_linejoin="round")
+
+
 def arrow_d(cx, cy, length, head, direction):
     """A horizontal arrow pointing right (direction 1) or left (-1)."""
     x0 = cx - direction * length / 2.0
@@ -177,9 +193,7 @@ def hg_bg(s, sw=SW):
     out = [board(s, 4, 330, HG_W - 8, 66, sw)]
     # the wheel's stand
     wx, wy = WHEEL_C
-    out.append(path(poly_d([(wx - 18, wy), (wx - 46, 344), (wx + 46, 344), (wx + 18, wy)]),
-                    fill=s.lin(wx - 46, 0, wx + 46, 0, [(0, "#5a6470"), (0.5, "#8894a0"), (1, "#4a525c")]),
-                    stroke=OUTLINE, stroke_width=sw, stroke_linejoin="round"))
+    out.append(stand(s, wx, wy, 344, 18, 46, sw))
     # the belt from the wheel's rim to the coil's pulley
     cx, cy = COIL_C
     out.append(path("M %s %s L %s %s M %s %s L %s %s" % (
@@ -270,8 +284,7 @@ def hg_posts(s, sw=SW):
     out.append(lead([p1, (p1[0], by + 22), (bx + 10, by + 22), (bx + 10, by - 2)], 3, "#2c3e50"))
     out.append(rect(bx - 16, by - 8, 12, 10, 2, fill="#3a3f47", stroke=OUTLINE, stroke_width=1.2))
     out.append(rect(bx + 4, by - 8, 12, 10, 2, fill="#3a3f47", stroke=OUTLINE, stroke_width=1.2))
-    out.append(post(s, p0[0], p0[1], 14, sw, (NORTH_HI, NORTH, NORTH_LO)))
-    out.append(post(s, p1[0], p1[1], 14, sw, ("#6d7682", "#3a3f47", "#1f2328")))
+    out.append(post_pair(s, p0, p1, 14, sw))
     return "".join(out)
 
 
@@ -351,8 +364,7 @@ def em_bg(s, sw=SW):
     out.append(lead([(cx + 22, 352), (EM_POSTS[1][0], 352), EM_POSTS[1]], 3, "#2c3e50"))
     out.append(rect(cx - 26, 346, 10, 12, 2, fill="#3a3f47", stroke=OUTLINE, stroke_width=1.2))
     out.append(rect(cx + 16, 346, 10, 12, 2, fill="#3a3f47", stroke=OUTLINE, stroke_width=1.2))
-    out.append(post(s, EM_POSTS[0][0], EM_POSTS[0][1], 14, sw, (NORTH_HI, NORTH, NORTH_LO)))
-    out.append(post(s, EM_POSTS[1][0], EM_POSTS[1][1], 14, sw, ("#6d7682", "#3a3f47", "#1f2328")))
+    out.append(post_pair(s, EM_POSTS[0], EM_POSTS[1], 14, sw))
     return "".join(out)
 
 
@@ -384,8 +396,7 @@ def rc_bg(s, sw=SW):
                     stroke=OUTLINE, stroke_width=sw))
     out.append(pole_block(s, 58, 230, 40, 40, False, True, sw))
     out.append(pole_block(s, 259, 230, 40, 40, True, True, sw))
-    out.append(post(s, RC_POSTS[0][0], RC_POSTS[0][1], 13, sw, (NORTH_HI, NORTH, NORTH_LO)))
-    out.append(post(s, RC_POSTS[1][0], RC_POSTS[1][1], 13, sw, ("#6d7682", "#3a3f47", "#1f2328")))
+    out.append(post_pair(s, RC_POSTS[0], RC_POSTS[1], 13, sw))
     cx = RC_COIL_AT[0] + RC_COIL_W / 2.0
     out.append(lead([RC_POSTS[0], (RC_POSTS[0][0], 246), (cx - 8, 246)], 3, "#c0392b"))
     out.append(lead([RC_POSTS[1], (RC_POSTS[1][0], 246), (cx + 8, 246)], 3, "#2c3e50"))
@@ -432,14 +443,10 @@ def es_bg(s, sw=SW):
     out = [board(s, 2, 236, ES_W - 4, 62, sw)]
     hx, hy = HINGE
     # the hinge's bearing block between the two magnets
-    out.append(path(poly_d([(hx - 26, 262), (hx - 12, hy - 4), (hx + 12, hy - 4), (hx + 26, 262)]),
-                    fill=s.lin(hx - 26, 0, hx + 26, 0, [(0, "#5a6470"), (0.5, "#8894a0"), (1, "#4a525c")]),
-                    stroke=OUTLINE, stroke_width=sw, stroke_linejoin="round"))
+    out.append(stand(s, hx, hy - 4, 262, 12, 26, sw))
     out.append(pole_block(s, 53, 232, 26, 26, False, True, sw, 3))
     out.append(pole_block(s, 243, 232, 26, 26, True, True, sw, 3))
-    out.append(rect(40, 236, 52, 30, 4, fill="none", stroke="none"))
-    out.append(post(s, ES_POSTS[0][0], ES_POSTS[0][1], 12, sw, (NORTH_HI, NORTH, NORTH_LO)))
-    out.append(post(s, ES_POSTS[1][0], ES_POSTS[1][1], 12, sw, ("#6d7682", "#3a3f47", "#1f2328")))
+    out.append(post_pair(s, ES_POSTS[0], ES_POSTS[1], 12, sw))
     out.append(lead([ES_POSTS[0], (ES_POSTS[0][0], 282), (hx - 10, 282), (hx - 10, 262)], 3, "#c0392b"))
     out.append(lead([ES_POSTS[1], (ES_POSTS[1][0], 282), (hx + 10, 282), (hx + 10, 262)], 3, "#2c3e50"))
     return "".join(out)

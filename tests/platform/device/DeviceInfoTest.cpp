@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cmath>
+#include <limits>
 
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/BackKey.h"
@@ -55,6 +57,19 @@ TEST_F(DeviceInfoTest, ScreenBoundsAreNeverEmpty) {
   const QRect bounds = DeviceInfo::screenBounds();
   EXPECT_GT(bounds.width(), 0);
   EXPECT_GT(bounds.height(), 0);
+}
+
+TEST_F(DeviceInfoTest, ScreenDpiIsAlwaysAUsableDivisorAndAPositiveOverrideWins) {
+  const double reported = DeviceInfo::screenDpi();
+  EXPECT_TRUE(std::isfinite(reported));
+  EXPECT_GT(reported, 0.0);
+  DeviceInfo::setScreenDpiOverride(200);
+  EXPECT_EQ(DeviceInfo::screenDpi(), 200);
+  // Nothing unusable replaces the screen's own value.
+  for (const double bad : {0.0, -5.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+    DeviceInfo::setScreenDpiOverride(bad);
+    EXPECT_EQ(DeviceInfo::screenDpi(), reported) << bad;
+  }
 }
 
 TEST_F(DeviceInfoTest, BackKeyReachesItsHandlerOnlyOnAndroidAndWhileTheOwnerLives) {
