@@ -78,6 +78,9 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <paid id="181" sortId="43" name="灵敏电流计" ename="Sensitive Galvanometer" icon="galvanometer" definitionName="experimentalApparatus.ElecMagnetTool::SensitivityGalvanometer"/>
     <paid id="182" sortId="44" name="高压电源" ename="High-Voltage Supply" icon="high_voltage_power" definitionName="experimentalApparatus.vdrMagnetic::HighVoltagePower"/>
     <paid id="183" sortId="45" name="阴极射线管" ename="Cathode-Ray Tube" icon="cathode_ray_tube" definitionName="experimentalApparatus.ElecMagnetTool::CathodeRayTube"/>
+    <paid id="140" sortId="140" name="三相电源" ename="Three-Phase Supply" icon="three_phase_supply" definitionName="experimentalApparatus.ElecMagnetTool::ThreePhaseSupply"/>
+    <paid id="141" sortId="141" name="三相电机线圈" ename="Three-Phase Coil" icon="three_phase_coil" definitionName="experimentalApparatus.ElecMagnetTool::ThreePhaseCoil"/>
+    <paid id="143" sortId="143" name="平行导线" ename="Parallel Wires" icon="parallel_wires" definitionName="experimentalApparatus.ElecMagnetTool::WireRetainingClip"/>
     <assist id="157" sortId="1" name="支架" ename="Stand" icon="pith_ball_stand" definitionName="experimentalApparatus.ElecMagnetTool::Stent"/>
   </menu>
 </root>

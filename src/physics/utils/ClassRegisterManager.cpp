@@ -18,6 +18,9 @@
 #include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
+#include "experimentalApparatus/ElecMagnetTool/ThreePhaseCoil.h"
+#include "experimentalApparatus/ElecMagnetTool/ThreePhaseSupply.h"
+#include "experimentalApparatus/ElecMagnetTool/WireRetainingClip.h"
 #include "experimentalApparatus/Electricity/Capacitance.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "experimentalApparatus/Electricity/ElecAmpereMeter.h"
@@ -89,6 +92,9 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::CathodeRayTube>();
   registry.registerApparatus<em::SilkHandKerchief>();
   registry.registerApparatus<em::Stent>();
+  registry.registerApparatus<em::ThreePhaseSupply>();
+  registry.registerApparatus<em::ThreePhaseCoil>();
+  registry.registerApparatus<em::WireRetainingClip>();
   // The panel the charged bodies name.
   registry.registerPropertyPanel<experimentalApparatus::StaticElectrySet>(
       em::StaticElectriBC::STATIC_ELECTRY_SET);

@@ -246,21 +246,21 @@ TEST_F(ToolboxTest, HitTestFollowsTheScrollPositionAndTheNumberOfTiles) {
   EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 2550}), nullptr);
   EXPECT_NE(basicGrid->hitTestEquipmentIcon({300, 2400}), nullptr);
 
-  // The Senior grid's 12 rows (2732 units) scroll in its 1304 units; scrolled to the end, a
+  // The Senior grid's 14 rows (3184 units) scroll in its 1304 units; scrolled to the end, a
   // touch lands on a row below the one it would hit unscrolled.
   view_->showSeniorNavi();
   settle();
   const auto grid = view_->equipmentToolNavigationSenior;
   grid->setVerticalScrollPosition(grid->maxVerticalScrollPosition());
   const double scroll = grid->verticalScrollPosition();
-  ASSERT_NEAR(scroll, 2732 - 1304, 1e-9);
-  // Row 7's first tile (content y 1652), inside the scrolled viewport.
-  const QPointF p = grid->localToGlobal(QPointF(100, 1652 - scroll));
+  ASSERT_NEAR(scroll, 3184 - 1304, 1e-9);
+  // Row 9's first tile (content y 2104), inside the scrolled viewport.
+  const QPointF p = grid->localToGlobal(QPointF(100, 2104 - scroll));
   stage_->touchBegan(1, p.x(), p.y());
   stage_->touchEnded(1, p.x(), p.y());
   ASSERT_EQ(recorder_->bodies.size(), 1u);
   EXPECT_EQ(recorder_->bodies.front().value("definitionName").toString(),
-            grid->equipmentIconVector.at(14)->definitionName());
+            grid->equipmentIconVector.at(18)->definitionName());
 }
 
 }  // namespace
