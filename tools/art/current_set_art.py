@@ -106,6 +106,9 @@ def draw_coil(s, sw=SW):
     out = [ellipse(COIL_W / 2, COIL_H - 8, COIL_W / 2 - 12, 7, fill="#000000", fill_opacity=0.18)]
     # Base board.
     out.append(aa.slab(s, 20, 186, COIL_W - 40, 16, 60, aa.WOOD_HI, aa.WOOD_LO, 8, sw))
+    # Feet of the stator on the board.
+    out.append(path(poly_d([(cx - 70, 160), (cx - 96, 196), (cx + 96, 196), (cx + 70, 160)]), fill="#4b535d",
+                    stroke=OUTLINE, stroke_width=sw))
     # Stator ring with three coil pairs.
     out.append(circle(cx, cy, 86, fill=s.rad(cx - 30, cy - 30, 120, [(0, "#c9d0d8"), (1, "#5f6872")]),
                       stroke=OUTLINE, stroke_width=sw))
@@ -118,9 +121,6 @@ def draw_coil(s, sw=SW):
                                                                                    (1, shade(aa.COPPER, 0.7))]),
                                   stroke=colour, stroke_width=sw),
                              transform="translate(%s %s) rotate(%s)" % (fmt(x), fmt(y), fmt(i * 60.0 + k * 60.0))))
-    # Feet of the stator on the board.
-    out.append(path(poly_d([(cx - 70, 160), (cx - 96, 196), (cx + 96, 196), (cx + 70, 160)]), fill="#4b535d",
-                    stroke=OUTLINE, stroke_width=sw))
     out.append(text(330, 120, "三相", 20, "#2b2f36"))
     out.append(text(330, 146, "线圈", 20, "#2b2f36"))
     for (x, y), colour, label in zip(COIL_POSTS, PHASES, ("U", "V", "W")):
