@@ -5,12 +5,14 @@
 
 #include "LabEndToEnd.h"
 #include "experimentalApparatus/BaseElecResistance.h"
+#include "experimentalApparatus/ElecMagnetTool/SupportHaveMagnets.h"
 #include "experimentalApparatus/ElecMagnetTool/ThreePhaseCoil.h"
 #include "experimentalApparatus/ElecMagnetTool/ThreePhaseSupply.h"
 #include "experimentalApparatus/ElecMagnetTool/WireRetainingClip.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 #include "platform/display/Canvas.h"
+#include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "support/PicturePath.h"
 
@@ -88,6 +90,27 @@ TEST_F(CurrentSetEndToEndTest, ParallelWiresOnACellBowTogetherWhenTheCurrentRuns
   EXPECT_GT(clip->wire1->localBounds().right(), 25.0 + 5.0);
   EXPECT_LT(clip->wire2->localBounds().left(), 75.0 - 5.0);
   savePicture(QStringLiteral("parallel-wires-together"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CurrentSetEndToEndTest, ACellAcrossAllThreeSegmentsSwingsTheConductorOut) {
+  const auto stand = dragOutQualified<experimentalApparatus::ElecMagnetTool::SupportHaveMagnets>(
+      kTool + "SupportHaveMagnets", {700, 700});
+  const auto cell = dragOut<DryBattery>(QStringLiteral("DryBattery"), {350, 1250});
+  ASSERT_TRUE(stand && cell);
+  const auto w0 = wireAt({250, 450});
+  const auto w1 = wireAt({1100, 1250});
+  ASSERT_TRUE(w0 && w1);
+  connect(*w0, terminal(*cell, "bposter0"), terminal(*stand, "bposter0"));
+  connect(*w1, terminal(*stand, "bposter3"), terminal(*cell, "bposter1"));
+  wait(0.8);
+  // 1.5 V over the three segments: 260 + 90, held at 300.
+  EXPECT_NEAR(stand->bar3_->tempPower, 0.5, 1e-4);
+  EXPECT_NEAR(stand->conductor->x(), 300.0, 1e-3);
+  savePicture(QStringLiteral("segmented-conductor-swung"));
 }
 
 }  // namespace

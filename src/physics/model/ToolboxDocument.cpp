@@ -80,6 +80,7 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <paid id="183" sortId="45" name="阴极射线管" ename="Cathode-Ray Tube" icon="cathode_ray_tube" definitionName="experimentalApparatus.ElecMagnetTool::CathodeRayTube"/>
     <paid id="140" sortId="140" name="三相电源" ename="Three-Phase Supply" icon="three_phase_supply" definitionName="experimentalApparatus.ElecMagnetTool::ThreePhaseSupply"/>
     <paid id="141" sortId="141" name="三相电机线圈" ename="Three-Phase Coil" icon="three_phase_coil" definitionName="experimentalApparatus.ElecMagnetTool::ThreePhaseCoil"/>
+    <paid id="142" sortId="142" name="分段导体" ename="Segmented Conductor" icon="segmented_conductor" definitionName="experimentalApparatus.ElecMagnetTool::SupportHaveMagnets"/>
     <paid id="143" sortId="143" name="平行导线" ename="Parallel Wires" icon="parallel_wires" definitionName="experimentalApparatus.ElecMagnetTool::WireRetainingClip"/>
     <assist id="157" sortId="1" name="支架" ename="Stand" icon="pith_ball_stand" definitionName="experimentalApparatus.ElecMagnetTool::Stent"/>
   </menu>

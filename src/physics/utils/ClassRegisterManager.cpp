@@ -18,6 +18,7 @@
 #include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
+#include "experimentalApparatus/ElecMagnetTool/SupportHaveMagnets.h"
 #include "experimentalApparatus/ElecMagnetTool/ThreePhaseCoil.h"
 #include "experimentalApparatus/ElecMagnetTool/ThreePhaseSupply.h"
 #include "experimentalApparatus/ElecMagnetTool/WireRetainingClip.h"
@@ -95,6 +96,7 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::ThreePhaseSupply>();
   registry.registerApparatus<em::ThreePhaseCoil>();
   registry.registerApparatus<em::WireRetainingClip>();
+  registry.registerApparatus<em::SupportHaveMagnets>();
   // The panel the charged bodies name.
   registry.registerPropertyPanel<experimentalApparatus::StaticElectrySet>(
       em::StaticElectriBC::STATIC_ELECTRY_SET);

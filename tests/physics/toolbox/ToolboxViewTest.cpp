@@ -92,7 +92,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "CoulombBalance", "PositiveCharge", "MwetalGauze",
                          "ParallelPlateCondenser", "SensitivityGalvanometer", "HighVoltagePower",
                          "CathodeRayTube", "ThreePhaseSupply", "ThreePhaseCoil",
-                         "WireRetainingClip"}));
+                         "SupportHaveMagnets", "WireRetainingClip"}));
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist),
             (QStringList{"Stent", "InsulatingFrame", "Electrolyte"}));
   const auto& tiles = basic()->equipmentIconVector;
