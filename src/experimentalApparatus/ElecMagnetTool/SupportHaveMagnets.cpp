@@ -119,6 +119,13 @@ void SupportHaveMagnets::caculateBranchOver() {
       swingTarget_);
 }
 
+void SupportHaveMagnets::removed(platform::display::Event& event) {
+  // No swing runs on for a stand off the bench.
+  if (swing_) swing_->stop();
+  swing_.reset();
+  TwoPoleDemonstrator::removed(event);
+}
+
 void SupportHaveMagnets::followConductor() {
   const double x = std::clamp(conductor->x(), MIN_X, MAX_X);
   if (x != conductor->x()) conductor->setX(x);

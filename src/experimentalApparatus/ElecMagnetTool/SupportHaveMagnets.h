@@ -67,6 +67,9 @@ class SupportHaveMagnets : public TwoPoleDemonstrator {
   std::shared_ptr<BaseMagLR> magLR1;
   std::shared_ptr<BaseMagLR> magLR2;
 
+ protected:
+  void removed(platform::display::Event& event) override;
+
  private:
   // Holds the conductor in its range and redraws the leads when it moved.
   void followConductor();

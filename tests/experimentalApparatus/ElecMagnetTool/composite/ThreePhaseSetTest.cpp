@@ -10,6 +10,7 @@
 #include "experimentalApparatus/ElecMagnetTool/ThreePhaseSupply.h"
 #include "experimentalApparatus/Electricity/ElecResistance.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
+#include "platform/anim/Juggler.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Touch.h"
@@ -194,6 +195,16 @@ TEST_F(ThreePhaseSetTest, TheRotorRunsOnAcrossSolvesAndStopsOnFrameZeroWhenAWire
   EXPECT_EQ(coil->zhuanMC->currentFrame(), 0);
   frames(10);
   EXPECT_EQ(coil->zhuanMC->currentFrame(), 0);
+}
+
+TEST_F(ThreePhaseSetTest, ATurningCoilTakenOffTheBenchLeavesNoFrameWorkBehind) {
+  for (int i = 0; i < 3; ++i) pair(*coil, i, *supply);
+  solve(*supply);
+  ASSERT_TRUE(coil->flag);
+  ASSERT_TRUE(platform::anim::Juggler::main().contains(coil->zhuanMC.get()));
+  remove(std::dynamic_pointer_cast<DynamicSprite>(coil->realer.lock()));
+  EXPECT_FALSE(coil->zhuanMC->isPlaying());
+  EXPECT_FALSE(platform::anim::Juggler::main().contains(coil->zhuanMC.get()));
 }
 
 TEST_F(ThreePhaseSetTest, AQuickTapOnTheSwitchSwapsItsPictureAndNeverReachesTheShell) {
