@@ -67,8 +67,7 @@ SupportHaveMagnets::SupportHaveMagnets()
     }
   }
 
-  std::shared_ptr<utils::DynamicSprite>* markers[4] = {&bposter0, &bposter1, &bposter2,
-                                                        &bposter3};
+  std::shared_ptr<utils::DynamicSprite>* markers[4] = {&bposter0, &bposter1, &bposter2, &bposter3};
   const BaseElecResistance* owners[4] = {bar1_.get(), bar1_.get(), bar2_.get(), bar3_.get()};
   for (int i = 0; i < 4; ++i) {
     const QString name = QStringLiteral("bposter%1").arg(i);

@@ -25,8 +25,8 @@ void ThreePhaseApparatus::addPosts(const QString& atlas, const QString& postRegi
   for (int i = 0; i < 3; ++i) {
     const QString name = QStringLiteral("bposter%1").arg(i);
     *markers[i] = ElecPictures::marker(*this, atlas, postRegion, name);
-    (*markers[i])->setPosition(posts[static_cast<size_t>(i)].x(),
-                               posts[static_cast<size_t>(i)].y());
+    (*markers[i])
+        ->setPosition(posts[static_cast<size_t>(i)].x(), posts[static_cast<size_t>(i)].y());
     addChild(*markers[i]);
     addBinPoster(*markers[i], name, i < 2 ? bar1_.get() : bar2_.get());
   }

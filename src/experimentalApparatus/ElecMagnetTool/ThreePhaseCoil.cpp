@@ -47,9 +47,8 @@ bool ThreePhaseCoil::wiredToSupply(const std::shared_ptr<utils::DynamicSprite>& 
     // Only a bench wire, by its exact class, carries a phase; inner links and other kinds don't.
     const auto wire = joined->body.lock();
     if (!wire || wire->qualifiedClassName() != ElecWire::staticQualifiedClassName()) continue;
-    const auto otherHead = wire->terminalOf(joined->name == QLatin1String("h1_mc")
-                                                ? QStringLiteral("h2_mc")
-                                                : QStringLiteral("h1_mc"));
+    const auto otherHead = wire->terminalOf(
+        joined->name == QLatin1String("h1_mc") ? QStringLiteral("h2_mc") : QStringLiteral("h1_mc"));
     if (!otherHead) continue;
     for (const auto& far : otherHead->friends()) {
       if (far->name != name) continue;

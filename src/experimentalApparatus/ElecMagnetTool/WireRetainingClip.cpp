@@ -55,8 +55,7 @@ WireRetainingClip::WireRetainingClip()
   addChild(area);
 
   const QPointF at[4] = {{kWire1X, kTop}, {kWire1X, kBottom}, {kWire2X, kTop}, {kWire2X, kBottom}};
-  std::shared_ptr<utils::DynamicSprite>* markers[4] = {&bposter0, &bposter1, &bposter2,
-                                                        &bposter3};
+  std::shared_ptr<utils::DynamicSprite>* markers[4] = {&bposter0, &bposter1, &bposter2, &bposter3};
   for (int i = 0; i < 4; ++i) {
     const QString name = QStringLiteral("bposter%1").arg(i);
     *markers[i] = ElecPictures::marker(*this, ATLAS, QStringLiteral("post"), name);
@@ -92,8 +91,8 @@ void WireRetainingClip::caculateBranchOver() {
     return;
   }
   const double m = std::abs(a) + std::abs(b);
-  rote = a * b > 0.0 ? std::min(MAX_ROTE, ROTE_PER_VOLT * m)
-                     : std::max(-MAX_ROTE, -ROTE_PER_VOLT * m);
+  rote =
+      a * b > 0.0 ? std::min(MAX_ROTE, ROTE_PER_VOLT * m) : std::max(-MAX_ROTE, -ROTE_PER_VOLT * m);
 }
 
 void WireRetainingClip::drawWires() {

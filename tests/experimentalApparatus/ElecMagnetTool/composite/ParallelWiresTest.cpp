@@ -44,8 +44,8 @@ class ParallelWiresTest : public compositekit::CompositeBench {
 TEST_F(ParallelWiresTest, TheBendFollowsBothVoltagesAndTheirSigns) {
   struct Case {
     double a, b, rote;
-  } cases[] = {{0.1, 0.1, 2},  {-0.1, -0.1, 2}, {3, 3, 50},  {1, 2, 30},   {0.75, -0.75, -15},
-               {-3, 3, -50},   {2, 0, 0},       {0, -2, 0},  {0, 0, 0}};
+  } cases[] = {{0.1, 0.1, 2}, {-0.1, -0.1, 2}, {3, 3, 50}, {1, 2, 30}, {0.75, -0.75, -15},
+               {-3, 3, -50},  {2, 0, 0},       {0, -2, 0}, {0, 0, 0}};
   for (const Case& c : cases) {
     clip->bar1_->setWorkPower(c.a);
     clip->bar2_->setWorkPower(c.b);
@@ -86,7 +86,8 @@ TEST_F(ParallelWiresTest, WiresFedTheSameWayBowApartAndOppositeWaysBowTogether) 
   EXPECT_NEAR(bowOf2(), 15.0, 0.5);
 }
 
-TEST_F(ParallelWiresTest, ThreeVoltsOnEachWireHoldsTheBendAtFiftyAndOneWireAloneLeavesThemStraight) {
+TEST_F(ParallelWiresTest,
+       ThreeVoltsOnEachWireHoldsTheBendAtFiftyAndOneWireAloneLeavesThemStraight) {
   auto supply = std::make_shared<ElecPower>();
   add(supply, 200, 900);
   lead(*supply, "bposter0", *clip, "bposter0");

@@ -44,8 +44,8 @@ TEST_F(SegmentedConductorTest, TheTapPicksTheSegmentsAndTheVoltageSetsWhereTheCo
                {2, 0.3, false, 278}, {2, 1.0, false, 300}, {3, 0.5, true, 230},
                {3, 2.0, true, 200},  {1, 0.25, true, 245}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "tap " << c.tap << ", " << c.volts << " V"
-                                    << (c.reversed ? " reversed" : ""));
+    SCOPED_TRACE(testing::Message()
+                 << "tap " << c.tap << ", " << c.volts << " V" << (c.reversed ? " reversed" : ""));
     cell->Power = c.volts;
     const QString tap = QStringLiteral("bposter%1").arg(c.tap);
     const auto a = lead(*cell, c.reversed ? "bposter1" : "bposter0", *stand, "bposter0");

@@ -9,6 +9,8 @@
 #include "experimentalApparatus/ElecMagnetTool/ThreePhaseCoil.h"
 #include "experimentalApparatus/ElecMagnetTool/ThreePhaseSupply.h"
 #include "experimentalApparatus/Electricity/ElecResistance.h"
+#include "experimentalApparatus/_BindingPoster.h"
+#include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/Image.h"
@@ -18,12 +20,13 @@
 
 namespace {
 
+using compositekit::ElecWire;
 using experimentalApparatus::BASEElectricity;
+using experimentalApparatus::ElecMagnetTool::ThreePhaseApparatus;
 using experimentalApparatus::ElecMagnetTool::ThreePhaseCoil;
 using experimentalApparatus::ElecMagnetTool::ThreePhaseSupply;
 using experimentalApparatus::Electricity::ElecResistance;
 using experimentalApparatus::utils::DynamicSprite;
-using compositekit::ElecWire;
 
 // An apparatus of its own with terminals named like the coil's, none of them owned by a part.
 class ThreePosts : public BASEElectricity {
@@ -247,6 +250,23 @@ TEST_F(ThreePhaseSetTest, TheSupplyIsLiveWhicheverWayItsSwitchShows) {
     EXPECT_TRUE(coil->flag) << flip;
     EXPECT_NEAR(coil->bar1_->tempPower, 1.5, 1e-4) << flip;
     tap(supply->kaiguan->localToGlobal(QPointF(20, 20)));
+  }
+}
+
+TEST_F(ThreePhaseSetTest, NoWireHeadReachesTheHiddenPosts) {
+  for (ThreePhaseApparatus* a : {static_cast<ThreePhaseApparatus*>(supply.get()),
+                                 static_cast<ThreePhaseApparatus*>(coil.get())}) {
+    auto w = std::make_shared<ElecWire>();
+    add(w);
+    // Where the hidden post would stand if it were on the display: the apparatus' origin.
+    const QPointF origin = a->localToGlobal(QPointF(0, 0));
+    const QPointF local = w->h1_mc->parentObject()->globalToLocal(origin);
+    w->h1_mc->setPosition(local.x(), local.y());
+    w->terminalOf("h1_mc")->nearToBinding();
+    const auto hidden = a->terminalOf("bposterX1");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isFriend(w->terminalOf("h1_mc").get()));
+    EXPECT_EQ(hidden->friends().size(), 1u) << "only the inner link";
   }
 }
 
