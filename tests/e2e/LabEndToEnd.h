@@ -125,14 +125,24 @@ class LabEndToEndTest : public startuptest::StartUpTest {
         ((*tools).*g.show)();
         wait(0.6);
         // Scroll by finger until the whole tile is inside the grid's visible part, which runs
-        // from the grid's top to the foot of the stage.
+        // from the grid's top to the foot of the stage. The finger rests before it lifts, so
+        // the list does not fling on past the tile.
         for (int attempt = 0; attempt < 8; ++attempt) {
           const double top = tile->localToGlobal(QPointF(0, 0)).y();
           const double bottom = tile->localToGlobal(QPointF(0, 206)).y();
           const double gridTop = g.grid->localToGlobal(QPointF(0, 0)).y();
           if (top >= gridTop - 0.5 && bottom <= stage_->stageHeight()) break;
-          const QPointF start(g.grid->localToGlobal(QPointF(236, 600)));
-          drag(start, start + QPointF(0, top < gridTop ? 400 : -400));
+          const double by = top < gridTop ? std::min(gridTop - top + 20, 500.0)
+                                           : -std::min(bottom - stage_->stageHeight() + 20, 500.0);
+          const QPointF start(g.grid->localToGlobal(QPointF(236, 650)));
+          down(start);
+          for (int i = 1; i <= 8; ++i) {
+            clock_->advance(16);
+            move(start + QPointF(0, by * i / 8.0));
+            frames(1);
+          }
+          wait(0.3);
+          up(start + QPointF(0, by));
           wait(1.0);
         }
         return tile;

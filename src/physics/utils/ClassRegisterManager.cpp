@@ -23,6 +23,10 @@
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/ElecMagnetTool/TwoPoles.h"
+#include "experimentalApparatus/ElecMagnetTool/SupportHaveMagnets.h"
+#include "experimentalApparatus/ElecMagnetTool/ThreePhaseCoil.h"
+#include "experimentalApparatus/ElecMagnetTool/ThreePhaseSupply.h"
+#include "experimentalApparatus/ElecMagnetTool/WireRetainingClip.h"
 #include "experimentalApparatus/Electricity/Capacitance.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "experimentalApparatus/Electricity/ElecAmpereMeter.h"
@@ -99,6 +103,10 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::ElectriMotorElectri>();
   registry.registerApparatus<em::RectCoidElectri>();
   registry.registerApparatus<em::ElectromagneticMode>();
+  registry.registerApparatus<em::ThreePhaseSupply>();
+  registry.registerApparatus<em::ThreePhaseCoil>();
+  registry.registerApparatus<em::WireRetainingClip>();
+  registry.registerApparatus<em::SupportHaveMagnets>();
   // The panel the charged bodies name.
   registry.registerPropertyPanel<experimentalApparatus::StaticElectrySet>(
       em::StaticElectriBC::STATIC_ELECTRY_SET);

@@ -246,21 +246,21 @@ TEST_F(ToolboxTest, HitTestFollowsTheScrollPositionAndTheNumberOfTiles) {
   EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 2550}), nullptr);
   EXPECT_NE(basicGrid->hitTestEquipmentIcon({300, 2400}), nullptr);
 
-  // The Senior grid's 15 rows (3410 units) scroll in its 1304 units; scrolled to the end, a
+  // The Senior grid's 17 rows (3862 units) scroll in its 1304 units; scrolled to the end, a
   // touch lands on a row below the one it would hit unscrolled.
   view_->showSeniorNavi();
   settle();
   const auto grid = view_->equipmentToolNavigationSenior;
   grid->setVerticalScrollPosition(grid->maxVerticalScrollPosition());
   const double scroll = grid->verticalScrollPosition();
-  ASSERT_NEAR(scroll, 3410 - 1304, 1e-9);
-  // Row 10's first tile (content y 2330), inside the scrolled viewport.
-  const QPointF p = grid->localToGlobal(QPointF(100, 2330 - scroll));
+  ASSERT_NEAR(scroll, 3862 - 1304, 1e-9);
+  // Row 13's first tile (content y 3008), inside the scrolled viewport.
+  const QPointF p = grid->localToGlobal(QPointF(100, 3008 - scroll));
   stage_->touchBegan(1, p.x(), p.y());
   stage_->touchEnded(1, p.x(), p.y());
   ASSERT_EQ(recorder_->bodies.size(), 1u);
   EXPECT_EQ(recorder_->bodies.front().value("definitionName").toString(),
-            grid->equipmentIconVector.at(20)->definitionName());
+            grid->equipmentIconVector.at(26)->definitionName());
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "CoulombBalance", "PositiveCharge", "MwetalGauze",
                          "ParallelPlateCondenser", "SensitivityGalvanometer", "HighVoltagePower",
                          "CathodeRayTube", "TwoPoles", "HandGenerator", "ElectriMotorElectri",
-                         "RectCoidElectri", "ElectromagneticMode"}));
+                         "RectCoidElectri", "ElectromagneticMode",
+                          "ThreePhaseSupply", "ThreePhaseCoil", "SupportHaveMagnets",
+                          "WireRetainingClip"}));
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist),
             (QStringList{"Stent", "InsulatingFrame", "Electrolyte"}));
   const auto& tiles = basic()->equipmentIconVector;
@@ -102,7 +104,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   }
   // Content: 20 units above the first row and below the last.
   EXPECT_EQ(view_->equipmentToolNavigationSenior->maxVerticalScrollPosition(),
-            20 + 226 * 15 - view_->hh);
+            20 + 226 * 17 - view_->hh);
   ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 22u);
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].id, "21");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].sortId, "4");
