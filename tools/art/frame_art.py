@@ -1019,6 +1019,20 @@ def main_bg():
     save(PICTURES, "main_bg", s)
 
 
+def share_logo():
+    """Stamped on shared bench pictures. Pure black counts as transparent there, so the logo
+    keeps off black (its dark parts are the panel colours) and its surround is transparent."""
+    cap = 34
+    ww = word_width("PHYSICS LAB", cap)
+    W, H = int(ww + 128), 84
+    s = Svg(W, H)
+    s.add(rect(2, 2, W - 4, H - 4, rx=(H - 4) / 2, fill=s.lin(0, 2, 0, H - 2, [(0, PANEL_LIGHT), (1, PANEL)]),
+               fill_opacity=0.92, stroke=ACCENT, stroke_width=3))
+    emblem(s, 44, H / 2, 32)
+    word_mark(s, "PHYSICS LAB", 94, H / 2 - cap / 2 - 2, cap, WHITE)
+    save(PICTURES, "share_logo", s)
+
+
 def main():
     prompt_and_popup()
     toggles()
@@ -1031,6 +1045,7 @@ def main():
     splash()
     load_bar()
     main_bg()
+    share_logo()
     for name, w, h in sorted(written, key=lambda t: t[0].lower()):
         print("%-56s %4s x %s" % (name, fmt(w), fmt(h)))
 
