@@ -126,6 +126,9 @@ TEST_F(PhoneBridgeEndToEndTest, CompassSharingAndUsageEventsThroughTheDeviceExte
   EXPECT_EQ(reader.format(), "jpeg");
   EXPECT_EQ(reader.size(), QSize(1024, 768));
   EXPECT_EQ(actionsOf(*analytics, "log"), QStringList{"log"});
+  const QString copy = testsupport::picturePath("phone-share-picture.jpg");
+  QFile::remove(copy);
+  QFile::copy(path, copy);
 
   // The chat reports the share: the usage event reaches the analytics extension.
   sharing->emitStatus("SSDK_PA", QStringLiteral(R"({"platform":22,"action":9,"status":1})"));
