@@ -74,7 +74,8 @@ class PhoneBridgeEndToEndTest : public e2e::LabEndToEndTest {
     platform::device::AppActivity::clearListeners();
   }
   void picture(const char* name) {
-    EXPECT_TRUE(stage_->drawToImage(0.5).save(testsupport::picturePath(QString::fromLatin1(name) + ".png")));
+    EXPECT_TRUE(stage_->drawToImage(0.5).save(
+        testsupport::picturePath(QString::fromLatin1(name) + ".png")));
   }
 
   std::shared_ptr<FakeNativeExtension> analytics;
@@ -97,7 +98,8 @@ TEST_F(PhoneBridgeEndToEndTest, CompassSharingAndUsageEventsThroughTheDeviceExte
       "experimentalApparatus.ElecMagnetTool::MagnetNeedle", {700, 900});
   ASSERT_TRUE(compass);
   wait(0.3);
-  for (int i = 0; i < 6; ++i) analytics->emitStatus("UMENG_MAG", QStringLiteral(R"({"x":-30,"y":0,"z":0})"));
+  for (int i = 0; i < 6; ++i)
+    analytics->emitStatus("UMENG_MAG", QStringLiteral(R"({"x":-30,"y":0,"z":0})"));
   EXPECT_NEAR(compass->needleRotation() * 180 / M_PI, -60, 1e-9);
 
   // Sharing to a chat: the share popup opens with the bench picture and the default text.

@@ -48,8 +48,7 @@ void ExtensionChannel::listen(StatusHandler handler) {
 std::optional<QString> ExtensionChannel::call(const QString& action, const QJsonValue& params) {
   if (!extension_) return std::nullopt;
   QJsonObject envelope{{QStringLiteral("action"), action}, {QStringLiteral("params"), params}};
-  const QString json =
-      QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+  const QString json = QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact));
   return extension_->call(functionName_, json);
 }
 
@@ -77,10 +76,9 @@ void ExtensionChannel::forwardInvocation(const QStringList& arguments) {
   const auto at = [&arguments](int i) {
     return i < arguments.size() ? QJsonValue(arguments[i]) : QJsonValue(QJsonValue::Null);
   };
-  call(QStringLiteral("handleOpenURL"),
-       QJsonObject{{QStringLiteral("url"), at(0)},
-                   {QStringLiteral("source_app"), at(1)},
-                   {QStringLiteral("annotation"), at(2)}});
+  call(QStringLiteral("handleOpenURL"), QJsonObject{{QStringLiteral("url"), at(0)},
+                                                    {QStringLiteral("source_app"), at(1)},
+                                                    {QStringLiteral("annotation"), at(2)}});
 }
 
 }  // namespace physics::extension

@@ -46,13 +46,20 @@ bool isFileRoad(int platform) {
 // answer's platform, where QQ answers as QZone (6).
 QString profileKind(int platform, bool ios) {
   switch (platform) {
-    case 1: return QStringLiteral("weibo");
-    case 22: return QStringLiteral("wechat");
-    case 11: return QStringLiteral("twitter");
-    case 10: return QStringLiteral("facebook");
-    case 24: return ios ? QString() : QStringLiteral("qq");
-    case 6: return ios ? QStringLiteral("qq") : QString();
-    default: return {};
+    case 1:
+      return QStringLiteral("weibo");
+    case 22:
+      return QStringLiteral("wechat");
+    case 11:
+      return QStringLiteral("twitter");
+    case 10:
+      return QStringLiteral("facebook");
+    case 24:
+      return ios ? QString() : QStringLiteral("qq");
+    case 6:
+      return ios ? QStringLiteral("qq") : QString();
+    default:
+      return {};
   }
 }
 
@@ -95,9 +102,10 @@ void ShareMediator::onRegister() {
   if (OS::osType() == OS::IOS) {
     const QString appKey = setting(kIosAppKeyKey);
     shareSDK->open(appKey.isEmpty() ? QVariant() : QVariant(appKey));
-    const QVariantMap weibo{{QStringLiteral("app_key"), setting("share/sinaWeiboAppKey")},
-                            {QStringLiteral("app_secret"), setting("share/sinaWeiboAppSecret")},
-                            {QStringLiteral("redirect_url"), setting("share/sinaWeiboRedirectUrl")}};
+    const QVariantMap weibo{
+        {QStringLiteral("app_key"), setting("share/sinaWeiboAppKey")},
+        {QStringLiteral("app_secret"), setting("share/sinaWeiboAppSecret")},
+        {QStringLiteral("redirect_url"), setting("share/sinaWeiboRedirectUrl")}};
     const QVariantMap qq{{QStringLiteral("app_id"), setting("share/qqAppId")},
                          {QStringLiteral("app_key"), setting("share/qqAppKey")}};
     const QVariantMap qzone{{QStringLiteral("app_id"), setting("share/qzoneAppId")},
@@ -164,15 +172,15 @@ QVariantMap ShareMediator::shareParams(const QVariantMap& record) {
   } else if (platform == 24 || platform == 6) {
     type = 2;
   }
-  return {{QStringLiteral("title"), locale.getProperty(QStringLiteral("shareconf_title"))},
-          {QStringLiteral("titleUrl"), webPage},
-          {QStringLiteral("text"), message},
-          {QStringLiteral("site"), locale.getProperty(QStringLiteral("shareconf_site"))},
-          {QStringLiteral("siteUrl"), webPage},
-          {QStringLiteral("description"),
-           locale.getProperty(QStringLiteral("shareconf_description"))},
-          {QStringLiteral("type"), type},
-          {QStringLiteral("shareType"), 1}};
+  return {
+      {QStringLiteral("title"), locale.getProperty(QStringLiteral("shareconf_title"))},
+      {QStringLiteral("titleUrl"), webPage},
+      {QStringLiteral("text"), message},
+      {QStringLiteral("site"), locale.getProperty(QStringLiteral("shareconf_site"))},
+      {QStringLiteral("siteUrl"), webPage},
+      {QStringLiteral("description"), locale.getProperty(QStringLiteral("shareconf_description"))},
+      {QStringLiteral("type"), type},
+      {QStringLiteral("shareType"), 1}};
 }
 
 QString ShareMediator::shareFilePath() {
@@ -362,8 +370,9 @@ std::optional<QVariantMap> ShareMediator::userInfo(const QString& kind, const QV
     name = textOf(profile, QStringLiteral("name"));
   } else if (kind == QLatin1String("facebook")) {
     id = textOf(profile, QStringLiteral("id"));
-    icon = textOf(profile.value(QStringLiteral("picture")).toMap().value(QStringLiteral("data")).toMap(),
-                  QStringLiteral("url"));
+    icon = textOf(
+        profile.value(QStringLiteral("picture")).toMap().value(QStringLiteral("data")).toMap(),
+        QStringLiteral("url"));
     name = textOf(profile, QStringLiteral("bio"));
   } else {
     return std::nullopt;
@@ -393,8 +402,8 @@ void ShareMediator::readProfile(int platform, const QVariant& res) {
     loginFailed(QStringLiteral("login_failed"), 1000);
     return;
   }
-  const QString uinfo =
-      QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(*info)).toJson(QJsonDocument::Compact));
+  const QString uinfo = QString::fromUtf8(
+      QJsonDocument(QJsonObject::fromVariantMap(*info)).toJson(QJsonDocument::Compact));
   sendNotification(AppStr::APP_LOGIN_COMMAND, QVariantMap{{QStringLiteral("uinfo"), uinfo}});
 }
 

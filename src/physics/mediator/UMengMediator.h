@@ -43,7 +43,9 @@ class UMengMediator : public platform::mvc::Mediator {
   extension::UMengExtension* um() const { return um_.get(); }
   bool isStart() const { return isStart_; }
   // The engine the compass feeds, once found.
-  std::shared_ptr<simulation::MagneticField_Update> magneticEngine() const { return engine_.lock(); }
+  std::shared_ptr<simulation::MagneticField_Update> magneticEngine() const {
+    return engine_.lock();
+  }
   bool isSearching() const;
 
  private:

@@ -25,8 +25,10 @@ class ThridPartyProxy : public platform::mvc::Proxy {
  public:
   inline static const QString NAME = QStringLiteral("thridPartyProxy");
   // Setting naming the sharing extension, and the name used when no setting gives one.
-  static constexpr const char* kSharingExtensionKey = extension::ShareSDKExtension::kIdentifierKey;
-  inline static const QString DEFAULT_SHARING_EXTENSION = extension::ShareSDKExtension::DEFAULT_IDENTIFIER;
+  static constexpr const char* kSharingExtensionKey =
+      extension::ShareSDKExtension::kIdentifierKey;
+  inline static const QString DEFAULT_SHARING_EXTENSION =
+      extension::ShareSDKExtension::DEFAULT_IDENTIFIER;
   // The extension's answer whether a platform's app is installed.
   inline static const QString ACTION_INSTALLED = QStringLiteral("100");
   // Platform ids of the sharing service.

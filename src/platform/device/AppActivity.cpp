@@ -37,15 +37,15 @@ void followApplicationState() {
   if (!app || followed == app) return;
   followed = app;
   context = std::make_unique<QObject>();
-  QObject::connect(app, &QGuiApplication::applicationStateChanged, context.get(),
-                   [](Qt::ApplicationState state) {
-                     if (state == Qt::ApplicationActive) {
-                       AppActivity::notifyActivity(true);
-                     } else if (state == Qt::ApplicationSuspended ||
-                                state == Qt::ApplicationHidden) {
-                       AppActivity::notifyActivity(false);
-                     }
-                   });
+  QObject::connect(
+      app, &QGuiApplication::applicationStateChanged, context.get(),
+      [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+          AppActivity::notifyActivity(true);
+        } else if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden) {
+          AppActivity::notifyActivity(false);
+        }
+      });
 }
 
 template <class Call>
@@ -56,7 +56,8 @@ void dispatch(Call&& call) {
   ids.reserve(list.size());
   for (const Entry& e : list) ids.push_back(e.id);
   for (const int id : ids) {
-    const auto it = std::find_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; });
     if (it == list.end() || !io::isOwnerAlive(it->owner)) continue;
     // Copy: the listener may remove itself or add others.
     const Entry entry = *it;

@@ -105,8 +105,8 @@ TEST_F(AnalyticsBridgeTest, NotificationsBecomeExtensionCalls) {
   EXPECT_EQ(events[1].params.toObject(),
             (QJsonObject{{"event_id", "drag_elec"}, {"label", QJsonValue::Null}}))
       << "a missing label travels as null, and the default count sends no acc";
-  EXPECT_EQ(actions(*bridge.analytics),
-            (QStringList{"onGroupEvent", "onGroupEvent", "addAlias", "removeAlias", "reportError"}));
+  EXPECT_EQ(actions(*bridge.analytics), (QStringList{"onGroupEvent", "onGroupEvent", "addAlias",
+                                                     "removeAlias", "reportError"}));
   EXPECT_EQ(callsOf(*bridge.analytics, "addAlias")[0].params.toObject(),
             (QJsonObject{{"userid", "1042"}}));
 

@@ -56,8 +56,8 @@ struct Bridge {
 
   explicit Bridge(bool withAnalytics = true, bool withSharing = true) {
     using platform::io::AppSettings;
-    AppSettings::setOverride(QString::fromLatin1(physics::extension::UMengExtension::kIdentifierKey),
-                             ANALYTICS_ID);
+    AppSettings::setOverride(
+        QString::fromLatin1(physics::extension::UMengExtension::kIdentifierKey), ANALYTICS_ID);
     AppSettings::setOverride(
         QString::fromLatin1(physics::extension::ShareSDKExtension::kIdentifierKey), SHARING_ID);
     if (withAnalytics) {

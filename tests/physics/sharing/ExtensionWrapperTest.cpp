@@ -81,15 +81,19 @@ TEST_F(ExtensionWrapperTest, EachSharingOperationIsOneEnvelope) {
        R"({"appkey":null,"enableStatistics":true})"},
       {[](ShareSDKExtension& s) { s.open(QStringLiteral("0123456789ab"), false); }, "initSDK",
        R"({"appkey":"0123456789ab","enableStatistics":false})"},
-      {[](ShareSDKExtension& s) { s.setPlatformConfig(24, {{"app_id", "1"}, {"app_key", "k"}}); },
+      {[](ShareSDKExtension& s) {
+         s.setPlatformConfig(24, {{"app_id", "1"}, {"app_key", "k"}});
+       },
        "setPlatformConfig", R"({"platform":24,"config":{"app_id":"1","app_key":"k"}})"},
       {[](ShareSDKExtension& s) { s.authorize(24); }, "authorize", R"({"platform":24})"},
       {[](ShareSDKExtension& s) { s.cancelAuthorie(1); }, "removeAuthorization",
        R"({"platform":1})"},
       {[](ShareSDKExtension& s) { s.hasAuthorized(22); }, "isVAlid", R"({"platform":22})"},
       {[](ShareSDKExtension& s) { s.getUserInfo(10); }, "getUserInfo", R"({"platform":10})"},
-      {[](ShareSDKExtension& s) { s.shareContent(23, {{"type", 5}, {"text", "t"}}); }, "share",
-       R"({"platform":23,"shareParams":{"type":5,"text":"t"}})"},
+      {[](ShareSDKExtension& s) {
+         s.shareContent(23, {{"type", 5}, {"text", "t"}});
+       },
+       "share", R"({"platform":23,"shareParams":{"type":5,"text":"t"}})"},
       {[](ShareSDKExtension& s) { s.toast(QStringLiteral("再按一次退出实验")); }, "toast",
        R"({"message":"再按一次退出实验"})"},
       {[](ShareSDKExtension& s) { s.joinQQGroup("link://join"); }, "joinQQGroup",
@@ -103,8 +107,8 @@ TEST_F(ExtensionWrapperTest, EachSharingOperationIsOneEnvelope) {
     const auto e = envelope(bridge.sharing->calls()[0]);
     EXPECT_EQ(e.function, "ShareSDKUtils");
     EXPECT_EQ(e.action, c.action);
-    EXPECT_EQ(e.params, json(c.params)) << c.action << " "
-                                        << bridge.sharing->calls()[0].json.toStdString();
+    EXPECT_EQ(e.params, json(c.params))
+        << c.action << " " << bridge.sharing->calls()[0].json.toStdString();
   }
 }
 
@@ -116,10 +120,11 @@ TEST_F(ExtensionWrapperTest, RepliesAreHandedBack) {
     std::optional<QString> reply;
     bool authorised;
   };
-  for (const Case& c : {Case{std::nullopt, false}, Case{QStringLiteral(R"({"isValid":true})"), true},
-                        Case{QStringLiteral(R"({"isValid":false})"), false},
-                        Case{QStringLiteral(R"({"isValid":"true"})"), false},
-                        Case{QStringLiteral("not json"), false}}) {
+  for (const Case& c :
+       {Case{std::nullopt, false}, Case{QStringLiteral(R"({"isValid":true})"), true},
+        Case{QStringLiteral(R"({"isValid":false})"), false},
+        Case{QStringLiteral(R"({"isValid":"true"})"), false},
+        Case{QStringLiteral("not json"), false}}) {
     bridge.sharing->setReply("ShareSDKUtils", c.reply);
     EXPECT_EQ(share->hasAuthorized(24), c.authorised) << c.reply.value_or("(none)").toStdString();
   }
@@ -138,14 +143,14 @@ TEST_F(ExtensionWrapperTest, SharingAnswersReachTheCallbackOfTheirStatus) {
       [&](int p, const QString& a, const QVariant& res) {
         heard << QStringLiteral("complete %1 %2 %3")
                      .arg(p)
-                     .arg(a, QString::fromUtf8(QJsonDocument::fromVariant(res).toJson(
-                                 QJsonDocument::Compact)));
+                     .arg(a, QString::fromUtf8(
+                                 QJsonDocument::fromVariant(res).toJson(QJsonDocument::Compact)));
       },
       [&](int p, const QString& a, const QVariant& err) {
         heard << QStringLiteral("error %1 %2 %3")
                      .arg(p)
-                     .arg(a, QString::fromUtf8(QJsonDocument::fromVariant(err).toJson(
-                                 QJsonDocument::Compact)));
+                     .arg(a, QString::fromUtf8(
+                                 QJsonDocument::fromVariant(err).toJson(QJsonDocument::Compact)));
       },
       [&](int p, const QString& a) { heard << QStringLiteral("cancel %1 %2").arg(p).arg(a); });
   struct Case {
@@ -154,7 +159,8 @@ TEST_F(ExtensionWrapperTest, SharingAnswersReachTheCallbackOfTheirStatus) {
     QString expected;  // empty: no callback
   };
   const Case cases[] = {
-      {"SSDK_PA", R"({"platform":22,"action":9,"status":1,"res":{"a":1}})", R"(complete 22 9 {"a":1})"},
+      {"SSDK_PA", R"({"platform":22,"action":9,"status":1,"res":{"a":1}})",
+       R"(complete 22 9 {"a":1})"},
       {"SSDK_PA", R"({"platform":24,"action":"8","status":1,"res":{"nickname":"n"}})",
        R"(complete 24 8 {"nickname":"n"})"},
       {"SSDK_PA", R"({"platform":1,"action":9,"status":2,"res":{"error_code":40029}})",
@@ -219,8 +225,10 @@ TEST_F(ExtensionWrapperTest, InvocationsReachBothExtensions) {
   };
   const Case cases[] = {
       {{}, nullptr},
-      {{"wx123://oauth?code=1"}, R"({"url":"wx123://oauth?code=1","source_app":null,"annotation":null})"},
-      {{"u", "com.tencent.mm", "a", "extra"}, R"({"url":"u","source_app":"com.tencent.mm","annotation":"a"})"},
+      {{"wx123://oauth?code=1"},
+       R"({"url":"wx123://oauth?code=1","source_app":null,"annotation":null})"},
+      {{"u", "com.tencent.mm", "a", "extra"},
+       R"({"url":"u","source_app":"com.tencent.mm","annotation":"a"})"},
   };
   for (const Case& c : cases) {
     bridge.analytics->clearCalls();
@@ -246,8 +254,8 @@ TEST_F(ExtensionWrapperTest, MissingExtensionsLeaveNoWrapper) {
   }
   {
     Bridge bridge;
-    platform::io::AppSettings::setOverride(
-        QString::fromLatin1(ShareSDKExtension::kIdentifierKey), QString());
+    platform::io::AppSettings::setOverride(QString::fromLatin1(ShareSDKExtension::kIdentifierKey),
+                                           QString());
     EXPECT_EQ(ShareSDKExtension::create(), nullptr) << "an empty setting names no extension";
     EXPECT_NE(UMengExtension::create(), nullptr);
   }
@@ -258,7 +266,8 @@ TEST_F(ExtensionWrapperTest, AGoneWrapperHearsNothingMore) {
   int heard = 0;
   {
     const auto share = ShareSDKExtension::create();
-    share->setPlatformActionListener([&](int, const QString&, const QVariant&) { ++heard; }, {}, {});
+    share->setPlatformActionListener([&](int, const QString&, const QVariant&) { ++heard; }, {},
+                                     {});
     bridge.answer(1, 9, 1);
     EXPECT_EQ(heard, 1);
   }

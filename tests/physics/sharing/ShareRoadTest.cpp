@@ -65,7 +65,8 @@ class ShareRoadTest : public testsupport::LayeredSceneTest {
     QStringList out;
     for (const auto& n : recorder->notes) {
       const QVariantMap body = n.body.toMap();
-      if (body.value("command") == physics::extension::UMeng::SHARE_ELEC) out << body.value("label").toString();
+      if (body.value("command") == physics::extension::UMeng::SHARE_ELEC)
+        out << body.value("label").toString();
     }
     return out;
   }
@@ -262,9 +263,9 @@ TEST_F(ShareRoadTest, BlackLogoPixelsCountAsTransparent) {
   snapshot.fill(qRgba(10, 20, 30, 128));
   QImage logo(4, 2, QImage::Format_ARGB32);
   logo.fill(qRgba(0, 0, 0, 255));
-  logo.setPixel(0, 0, qRgba(1, 1, 1, 255));      // dark grey: stamped
-  logo.setPixel(1, 0, qRgba(250, 0, 0, 0));      // transparent but coloured: stamped
-  logo.setPixel(3, 1, qRgba(0, 0, 255, 255));    // blue, lower right
+  logo.setPixel(0, 0, qRgba(1, 1, 1, 255));    // dark grey: stamped
+  logo.setPixel(1, 0, qRgba(250, 0, 0, 0));    // transparent but coloured: stamped
+  logo.setPixel(3, 1, qRgba(0, 0, 255, 255));  // blue, lower right
   SharePopup::stampLogo(snapshot, logo);
   const int left = (100 - 4) / 2;
   const int top = 200 - 2 - 60;
@@ -290,6 +291,7 @@ TEST_F(ShareRoadTest, SetUpDependsOnThePlatform) {
   // iOS: the keys come from the settings, none from the program.
   platform::mvc::Facade::getInstance().removeMediator(ShareMediator::NAME);
   platform::mvc::Facade::getInstance().removeMediator(physics::mediator::UMengMediator::NAME);
+  platform::mvc::Facade::getInstance().removeProxy(physics::model::ThridPartyProxy::NAME);
   bridge->sharing->clearCalls();
   platform::device::DeviceInfo::setOsTypeOverride(QStringLiteral("ISO"));
   using platform::io::AppSettings;
@@ -315,6 +317,14 @@ TEST_F(ShareRoadTest, SetUpDependsOnThePlatform) {
   const auto installed = callsOf(*bridge->sharing, "getAnyInstalled");
   EXPECT_EQ(installed[0].params.toObject().value("platform").toInt(), 6);
   EXPECT_EQ(installed[1].params.toObject().value("platform").toInt(), 22);
+  // The answer that WeChat is installed reaches the proxy, which then offers its targets.
+  const auto proxy =
+      platform::mvc::Facade::getInstance().retrieveProxyAs<physics::model::ThridPartyProxy>(
+          physics::model::ThridPartyProxy::NAME);
+  ASSERT_TRUE(proxy);
+  EXPECT_FALSE(proxy->getShareSettingVO()->shareType.contains("WeChatSession"));
+  bridge->answer(22, 100, 1, QJsonObject{{"end", true}});
+  EXPECT_TRUE(proxy->getShareSettingVO()->shareType.contains("WeChatSession"));
 }
 
 TEST_F(ShareRoadTest, WithoutTheExtensionNothingIsShared) {

@@ -30,10 +30,12 @@ class SocialLoginTest : public accounttest::AccountTest {
   }
   static void os(const char* type) { platform::device::DeviceInfo::setOsTypeOverride(type); }
   void authorised(bool yes) {
-    bridge->sharing->setHandler([yes](const QString&, const QString& json) -> std::optional<QString> {
-      if (json.contains("\"isVAlid\"")) return yes ? R"({"isValid":true})" : R"({"isValid":false})";
-      return std::nullopt;
-    });
+    bridge->sharing->setHandler(
+        [yes](const QString&, const QString& json) -> std::optional<QString> {
+          if (json.contains("\"isVAlid\""))
+            return yes ? R"({"isValid":true})" : R"({"isValid":false})";
+          return std::nullopt;
+        });
   }
   // The platform each call of an action was made for.
   QList<int> platformsOf(const QString& action) const {
@@ -44,7 +46,8 @@ class SocialLoginTest : public accounttest::AccountTest {
     return out;
   }
   QJsonObject sentUinfo(int n = 0) const {
-    return QJsonDocument::fromJson(form(accounttest::APP_LOGIN, n).value("uinfo").toUtf8()).object();
+    return QJsonDocument::fromJson(form(accounttest::APP_LOGIN, n).value("uinfo").toUtf8())
+        .object();
   }
 
   std::unique_ptr<Bridge> bridge;
@@ -100,28 +103,51 @@ TEST_F(SocialLoginTest, AProfileBecomesTheUserInformationOfThePlatformLogin) {
   };
   const QString token = QStringLiteral("platform-access-token-7f3a");
   const Case cases[] = {
-      {AppStr::LOGIN_BY_QQ, 24,
+      {AppStr::LOGIN_BY_QQ,
+       24,
        {{"nickname", "小明"}, {"figureurl_qq_2", "http://qzapp.example/qzapp/1044/AB12cd_9F/100"}},
-       {{"userId", "AB12cd_9F"}, {"userIcon", "http://qzapp.example/qzapp/1044/AB12cd_9F/100"},
-        {"userName", "小明"}, {"nickname", "小明"}},
+       {{"userId", "AB12cd_9F"},
+        {"userIcon", "http://qzapp.example/qzapp/1044/AB12cd_9F/100"},
+        {"userName", "小明"},
+        {"nickname", "小明"}},
        "qq"},
-      {AppStr::LOGIN_BY_SINA, 1,
+      {AppStr::LOGIN_BY_SINA,
+       1,
        {{"id", "5512"}, {"avatar_hd", "http://wb/a.jpg"}, {"name", "微博名"}},
-       {{"userId", "5512"}, {"userIcon", "http://wb/a.jpg"}, {"userName", "微博名"}, {"nickname", "微博名"}},
+       {{"userId", "5512"},
+        {"userIcon", "http://wb/a.jpg"},
+        {"userName", "微博名"},
+        {"nickname", "微博名"}},
        "weibo"},
-      {AppStr::LOGIN_BY_WEIXIN, 22,
+      {AppStr::LOGIN_BY_WEIXIN,
+       22,
        {{"openid", "oWx1"}, {"headimgurl", "http://wx/h.png"}, {"nickname", "微信名"}},
-       {{"userId", "oWx1"}, {"userIcon", "http://wx/h.png"}, {"userName", "微信名"}, {"nickname", "微信名"}},
+       {{"userId", "oWx1"},
+        {"userIcon", "http://wx/h.png"},
+        {"userName", "微信名"},
+        {"nickname", "微信名"}},
        "weixin"},
-      {AppStr::LOGIN_BY_TWITTER, 11,
-       {{"id", "99"}, {"profile_image_url", "http://tw/p.png"}, {"name", "tw name"}, {"token", "tw-token"}},
-       {{"userId", "99"}, {"userIcon", "http://tw/p.png"}, {"userName", "tw name"}, {"nickname", "tw name"}},
+      {AppStr::LOGIN_BY_TWITTER,
+       11,
+       {{"id", "99"},
+        {"profile_image_url", "http://tw/p.png"},
+        {"name", "tw name"},
+        {"token", "tw-token"}},
+       {{"userId", "99"},
+        {"userIcon", "http://tw/p.png"},
+        {"userName", "tw name"},
+        {"nickname", "tw name"}},
        "twitter"},
-      {AppStr::LOGIN_BY_FACEBOOK, 10,
-       {{"id", "fb1"}, {"name", "Not this"}, {"bio", "Physics fan"},
+      {AppStr::LOGIN_BY_FACEBOOK,
+       10,
+       {{"id", "fb1"},
+        {"name", "Not this"},
+        {"bio", "Physics fan"},
         {"picture", QJsonObject{{"data", QJsonObject{{"url", "http://fb/p.jpg"}}}}},
         {"access_token", "fb-token"}},
-       {{"userId", "fb1"}, {"userIcon", "http://fb/p.jpg"}, {"userName", "Physics fan"},
+       {{"userId", "fb1"},
+        {"userIcon", "http://fb/p.jpg"},
+        {"userName", "Physics fan"},
         {"nickname", "Physics fan"}},
        "facebook"},
   };
@@ -163,7 +189,9 @@ TEST_F(SocialLoginTest, ProfilesThatCannotSignIn) {
   };
   const Case cases[] = {
       // The QQ id must be the next-to-last segment before a number.
-      {{{"figureurl_qq_2", "http://q/qzapp/abcdef"}}, QJsonObject{{"token", "t"}}, "is_authorizing"},
+      {{{"figureurl_qq_2", "http://q/qzapp/abcdef"}},
+       QJsonObject{{"token", "t"}},
+       "is_authorizing"},
       {{{"nickname", "n"}}, QJsonObject{{"token", "t"}}, "is_authorizing"},
       // No access token anywhere: nothing the server could check.
       {{{"figureurl_qq_2", "http://q/qzapp/1/AB/100"}}, QJsonObject{}, "login_failed"},
@@ -193,8 +221,10 @@ TEST_F(SocialLoginTest, CancelsAndErrorsEndTheSignIn) {
   };
   const Case cases[] = {
       {"android", AppStr::LOGIN_BY_QQ, 3, QJsonValue::Undefined, "登录取消"},
-      {"android", AppStr::LOGIN_BY_WEIXIN, 2, QJsonObject{{"msg", "errcode 40029: invalid code"}}, "(kept)"},
-      {"android", AppStr::LOGIN_BY_WEIXIN, 2, QJsonObject{{"msg", "no client"}}, "wechat_client_inavailable"},
+      {"android", AppStr::LOGIN_BY_WEIXIN, 2, QJsonObject{{"msg", "errcode 40029: invalid code"}},
+       "(kept)"},
+      {"android", AppStr::LOGIN_BY_WEIXIN, 2, QJsonObject{{"msg", "no client"}},
+       "wechat_client_inavailable"},
       {"android", AppStr::LOGIN_BY_SINA, 2, QJsonObject{{"msg", "40029"}}, "login_failed"},
       {"ISO", AppStr::LOGIN_BY_WEIXIN, 2, QJsonObject{{"msg", "40029"}}, "login_failed"},
   };
@@ -205,7 +235,7 @@ TEST_F(SocialLoginTest, CancelsAndErrorsEndTheSignIn) {
     facade().sendNotification(c.notification);
     bridge->answer(share->shareSDK_str, 1, c.status, c.res);
     EXPECT_FALSE(share->isStartAuthor);
-    const QString expected = c.prompt == "(kept)" ? text("is_authorizing")
+    const QString expected = c.prompt == "(kept)"     ? text("is_authorizing")
                              : c.prompt.contains('_') ? text(c.prompt.toLatin1().constData())
                                                       : c.prompt;
     EXPECT_EQ(shownPrompt(), expected) << c.notification.toStdString() << " " << c.os;

@@ -52,7 +52,8 @@ bool ShareSDKExtension::hasAuthorized(int platform) {
       channel_.call(QStringLiteral("isVAlid"), QJsonObject{{QStringLiteral("platform"), platform}});
   if (!reply) return false;
   const QJsonDocument doc = QJsonDocument::fromJson(reply->toUtf8());
-  const QJsonValue valid = doc.isObject() ? doc.object().value(QStringLiteral("isValid")) : QJsonValue();
+  const QJsonValue valid =
+      doc.isObject() ? doc.object().value(QStringLiteral("isValid")) : QJsonValue();
   return valid.isBool() && valid.toBool();
 }
 
@@ -61,9 +62,9 @@ void ShareSDKExtension::getUserInfo(int platform) {
 }
 
 void ShareSDKExtension::shareContent(int platform, const QVariantMap& shareParams) {
-  channel_.call(QStringLiteral("share"),
-                QJsonObject{{QStringLiteral("platform"), platform},
-                            {QStringLiteral("shareParams"), QJsonObject::fromVariantMap(shareParams)}});
+  channel_.call(QStringLiteral("share"), QJsonObject{{QStringLiteral("platform"), platform},
+                                                     {QStringLiteral("shareParams"),
+                                                      QJsonObject::fromVariantMap(shareParams)}});
 }
 
 void ShareSDKExtension::toast(const QString& message) {

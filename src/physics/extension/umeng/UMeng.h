@@ -71,14 +71,22 @@ class UMeng {
   // The share label of a platform id; empty for a platform the analytics do not count.
   static QString shareLabel(int platform) {
     switch (platform) {
-      case 1: return SHARE_ELEC_BY_SINA_WEIBO;
-      case 6: return SHARE_ELEC_BY_QQ_ZONE;
-      case 10: return SHARE_ELEC_BY_FACEBOOK;
-      case 11: return SHARE_ELEC_BY_TWITTER;
-      case 22: return SHARE_ELEC_BY_WEICHAT_WEIBO;
-      case 23: return SHARE_ELEC_BY_CIRCLE;
-      case 24: return SHARE_ELEC_BY_QQ;
-      default: return {};
+      case 1:
+        return SHARE_ELEC_BY_SINA_WEIBO;
+      case 6:
+        return SHARE_ELEC_BY_QQ_ZONE;
+      case 10:
+        return SHARE_ELEC_BY_FACEBOOK;
+      case 11:
+        return SHARE_ELEC_BY_TWITTER;
+      case 22:
+        return SHARE_ELEC_BY_WEICHAT_WEIBO;
+      case 23:
+        return SHARE_ELEC_BY_CIRCLE;
+      case 24:
+        return SHARE_ELEC_BY_QQ;
+      default:
+        return {};
     }
   }
 };

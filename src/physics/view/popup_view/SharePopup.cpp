@@ -61,7 +61,8 @@ std::optional<int> SharePopup::platformOf(const QString& target) {
 
 void SharePopup::stampLogo(QImage& picture, const QImage& logo) {
   if (picture.isNull() || logo.isNull()) return;
-  if (picture.format() != QImage::Format_ARGB32) picture = picture.convertToFormat(QImage::Format_ARGB32);
+  if (picture.format() != QImage::Format_ARGB32)
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
   const QImage source = logo.convertToFormat(QImage::Format_ARGB32);
   const int left = int(std::trunc((picture.width() - source.width()) / 2.0));
   const int top = picture.height() - source.height() - LOGO_BOTTOM;
@@ -131,7 +132,8 @@ void SharePopup::cameraButtonTriggered(const QString& target) {
     thumbnailPicture_ = std::make_shared<platform::display::Image>(texture);
     thumbnailPicture_->setPosition(kThumbFrame, kThumbFrame);
     thumbnail_->addChild(thumbnailPicture_);
-    if (const auto clipTexture = getTexture(TextureStr::TEXTURE_ATLAS1, QStringLiteral("paper_clip"))) {
+    if (const auto clipTexture =
+            getTexture(TextureStr::TEXTURE_ATLAS1, QStringLiteral("paper_clip"))) {
       auto clip = std::make_shared<platform::display::Image>(clipTexture);
       clip->setPosition(w + 2 * kThumbFrame - clip->width() * 0.75, -clip->height() * 0.25);
       thumbnail_->addChild(clip);
