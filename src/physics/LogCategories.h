@@ -12,5 +12,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcPlaceholder)
 Q_DECLARE_LOGGING_CATEGORY(lcExperiments)
 // "lab.account": the stored login and account requests that go wrong (never a secret).
 Q_DECLARE_LOGGING_CATEGORY(lcAccount)
+// "lab.analytics": usage events and device readings, at debug level only (they never leave
+// the machine where no analytics extension exists).
+Q_DECLARE_LOGGING_CATEGORY(lcAnalytics)
+// "lab.share": sharing the bench picture and social-platform sign-in.
+Q_DECLARE_LOGGING_CATEGORY(lcShare)
 
 }  // namespace physics

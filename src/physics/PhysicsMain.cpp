@@ -9,8 +9,10 @@
 #include "physics/OS.h"
 #include "physics/PhysicsFacade.h"
 #include "physics/SceneMain.h"
+#include "physics/extension/sharesdk/ShareSDKExtension.h"
 #include "physics/manager/PreLoadEvent.h"
 #include "physics/manager/RManager.h"
+#include "physics/mediator/ShareMediator.h"
 #include "physics/utils/EmbeddedPicture.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
@@ -262,9 +264,11 @@ void PhysicsMain::onBackKey() {
     platform::anim::Juggler::main().delayCall(owner(), BACK_KEY_WINDOW_SECONDS, [weak] {
       if (auto self = weak.lock()) self->backKeyFlag_ = false;
     });
-    // The message goes through the sharing service of "ShareMediator"; until that service
-    // exists nothing is shown, and the second press exits all the same.
-    qCDebug(lcPlaceholder).noquote() << "toast:" << BACK_KEY_MESSAGE;
+    // The message goes through the sharing service of "ShareMediator"; without that service
+    // nothing is shown, and the second press exits all the same.
+    const auto share = PhysicsFacade::getInstance().retrieveMediatorAs<mediator::ShareMediator>(
+        mediator::ShareMediator::NAME);
+    if (share && share->shareSDK) share->shareSDK->toast(BACK_KEY_MESSAGE);
     return;
   }
   platform::device::AppLifecycle::exit(0);

@@ -1019,6 +1019,21 @@ def main_bg():
     save(PICTURES, "main_bg", s)
 
 
+def share_logo():
+    """Stamped on shared bench pictures. Pure black counts as transparent there, so the logo
+    keeps off black (its dark parts are the panel colours) and its surround is transparent."""
+    # Small beside the bench: about a quarter of the 1024-pixel snapshot's width.
+    cap = 17
+    ww = word_width("PHYSICS LAB", cap)
+    W, H = int(ww + 68), 44
+    s = Svg(W, H)
+    s.add(rect(1.5, 1.5, W - 3, H - 3, rx=(H - 3) / 2, fill=s.lin(0, 2, 0, H - 2, [(0, PANEL_LIGHT), (1, PANEL)]),
+               fill_opacity=0.92, stroke=ACCENT, stroke_width=2))
+    emblem(s, 23, H / 2, 17)
+    word_mark(s, "PHYSICS LAB", 48, H / 2 - cap / 2 - 1, cap, WHITE, sw_rel=16)
+    save(PICTURES, "share_logo", s)
+
+
 def main():
     prompt_and_popup()
     toggles()
@@ -1031,6 +1046,7 @@ def main():
     splash()
     load_bar()
     main_bg()
+    share_logo()
     for name, w, h in sorted(written, key=lambda t: t[0].lower()):
         print("%-56s %4s x %s" % (name, fmt(w), fmt(h)))
 

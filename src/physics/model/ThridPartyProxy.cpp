@@ -4,6 +4,7 @@
 #include "physics/Locale.h"
 #include "physics/OS.h"
 #include "physics/command/AlertViewCommand.h"
+#include "physics/extension/sharesdk/ShareSDKExtension.h"
 #include "physics/view/popup_view/LoginPopup.h"
 #include "platform/device/INativeExtension.h"
 #include "platform/device/NativeExtensions.h"
@@ -68,6 +69,7 @@ void ThridPartyProxy::onRegister() {
   // A build without the extension keeps none; the lists are made all the same.
   auto extension = platform::device::NativeExtensions::get(id);
   shareSDK = extension && extension->isAvailable() ? std::move(extension) : nullptr;
+  if (shareSDK) shareSDKExtension = extension::ShareSDKExtension::create();
 
   if (Locale::TYPE == QLatin1String("en_US")) {
     addLogin(Login::Twitter);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "physics/extension/sharesdk/ShareSDKExtension.h"
 #include "physics/model/vo/ShareSettingVO.h"
 #include "physics/model/vo/ThridPartyLoginButtonVO.h"
 #include "platform/mvc/Proxy.h"
@@ -24,8 +25,10 @@ class ThridPartyProxy : public platform::mvc::Proxy {
  public:
   inline static const QString NAME = QStringLiteral("thridPartyProxy");
   // Setting naming the sharing extension, and the name used when no setting gives one.
-  static constexpr const char* kSharingExtensionKey = "device/sharingExtension";
-  inline static const QString DEFAULT_SHARING_EXTENSION = QStringLiteral("shareSDK");
+  static constexpr const char* kSharingExtensionKey =
+      extension::ShareSDKExtension::kIdentifierKey;
+  inline static const QString DEFAULT_SHARING_EXTENSION =
+      extension::ShareSDKExtension::DEFAULT_IDENTIFIER;
   // The extension's answer whether a platform's app is installed.
   inline static const QString ACTION_INSTALLED = QStringLiteral("100");
   // Platform ids of the sharing service.
@@ -50,6 +53,8 @@ class ThridPartyProxy : public platform::mvc::Proxy {
 
   // The sharing extension; none where this build has none (every desktop build).
   std::shared_ptr<platform::device::INativeExtension> shareSDK;
+  // The wrapper through which the rest of the lab speaks to that extension; none without it.
+  std::shared_ptr<extension::ShareSDKExtension> shareSDKExtension;
 
   // The login entries, parallel lists in display order.
   QStringList groupDefaultSkin;

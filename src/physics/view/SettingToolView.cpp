@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -15,10 +14,12 @@
 #include "physics/base/BaseTouchMethods.h"
 #include "physics/command/AlertViewCommand.h"
 #include "physics/model/vo/ShareSettingVO.h"
+#include "physics/utils/PictureFile.h"
 #include "physics/utils/StageBitmapData.h"
 #include "physics/view/BodyView.h"
 #include "physics/view/EyeAlertView.h"
 #include "physics/view/ViewPicture.h"
+#include "physics/view/popup_view/SharePopup.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Transitions.h"
 #include "platform/anim/Tween.h"
@@ -157,6 +158,8 @@ std::shared_ptr<BaseButton> SettingToolView::makeButton(const QString& up, const
                                                         const QString& icon) {
   auto button = std::make_shared<BaseButton>();
   if (const auto skin = picture(up)) button->setUpSkin(skin);
+  // A mouse resting on a button keeps its picture (and so its touch area) in place.
+  if (const auto skin = picture(up)) button->setHoverSkin(skin);
   if (const auto skin = picture(down)) button->setDownSkin(skin);
   if (const auto skin = picture(disabled)) button->setDisabledSkin(skin);
   if (const auto picture_ = picture(icon)) button->setDefaultIcon(picture_);
@@ -265,7 +268,7 @@ void SettingToolView::init_shareView() {
         if (shareTargetChosen) {
           shareTargetChosen(target);
         } else {
-          saveBenchPicture();
+          showSharePopup(target);
         }
       });
     });
@@ -331,6 +334,14 @@ void SettingToolView::shareTriggered() {
   saveBenchPicture();
 }
 
+void SettingToolView::showSharePopup(const QString& target) {
+  if (!sharePopup_) sharePopup_ = popup_view::SharePopup::make();
+  // A popup already shown keeps its picture and target.
+  if (sharePopup_->stage()) return;
+  sharePopup_->cameraButtonTriggered(target);
+  sharePopup_->addToDisplayList(true);
+}
+
 QString SettingToolView::saveBenchPicture() {
   const QImage image = utils::StageBitmapData::getStageBitmapData(1.0);
   // The name is the program's own: the time of the picture, never outside input.
@@ -342,12 +353,7 @@ QString SettingToolView::saveBenchPicture() {
     name = QStringLiteral("lab-%1-%2.png").arg(stamp).arg(n);
   }
   const QString path = dir.filePath(name);
-  bool saved = !pictureFolder.isEmpty() && QDir().mkpath(pictureFolder);
-  if (saved) {
-    QSaveFile file(path);
-    saved = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-  }
-  if (!saved) {
+  if (pictureFolder.isEmpty() || !utils::PictureFile::save(image, path, "PNG")) {
     command::AlertViewCommand::popUpPrompts(getLocaleString(QStringLiteral("bench_picture_failed")));
     return QString();
   }

@@ -33,6 +33,9 @@ class BaseTouchMethods;
 namespace physics::view {
 
 class EyeAlertView;
+namespace popup_view {
+class SharePopup;
+}
 
 // The tool bar along the foot of the bench: undo, redo, new, save, clear, my experiments,
 // share and the display options. Its buttons only send notifications; the bench, the undo
@@ -74,8 +77,11 @@ class SettingToolView : public base::BaseSprite {
 
   // The folder that receives bench pictures where there is no share target (desktop builds).
   QString pictureFolder;
-  // Chosen share target; without a share service the bench picture is kept in pictureFolder.
+  // Chosen share target; when unset, the share popup opens with a picture for that target.
   std::function<void(const QString& target)> shareTargetChosen;
+  // Made on the first choice of a share target, then kept; none before.
+  void showSharePopup(const QString& target);
+  const std::shared_ptr<popup_view::SharePopup>& sharePopup() const { return sharePopup_; }
   // Saves a picture of the bench as a PNG file in pictureFolder and prompts where it went;
   // answers the file's path, or "" when it could not be written.
   QString saveBenchPicture();
@@ -127,6 +133,7 @@ class SettingToolView : public base::BaseSprite {
 
   std::shared_ptr<base::BaseButton> newConfirm_;
   std::shared_ptr<base::BaseButton> clearConfirm_;
+  std::shared_ptr<popup_view::SharePopup> sharePopup_;
   std::shared_ptr<model::vo::ShareSettingVO> shareSetting_;
   std::shared_ptr<platform::display::Sprite> shareView_;
   std::vector<FanButton> fan_;

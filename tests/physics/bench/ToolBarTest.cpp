@@ -322,6 +322,25 @@ TEST_F(ToolBarTest, ShareWithoutTargetsKeepsTheBenchPictureAndSaysWhere) {
 
 namespace {
 
+TEST_F(ToolBarTest, AMouseRestingOnAButtonCanStillPressIt) {
+  for (const auto& button : bar->buttons()) {
+    if (!button->visible() || !button->skinForState(platform::controls::ButtonState::Up)) continue;
+    const QPointF p = button->localToGlobal(QPointF(button->width() / 2, button->height() / 2));
+    stage->hover(7, p.x(), p.y());
+    EXPECT_TRUE(button->currentSkin()) << "a hovered button keeps its picture";
+    EXPECT_GT(button->width(), 0);
+    stage->hoverLeft(7);
+  }
+  const QString folder = QStringLiteral(LAB_APP_DIR) + "/test-pictures/toolbar-hover";
+  QDir(folder).removeRecursively();
+  bar->pictureFolder = folder;
+  const QPointF p = bar->shareButton->localToGlobal(
+      QPointF(bar->shareButton->width() / 2, bar->shareButton->height() / 2));
+  stage->hover(7, p.x(), p.y());
+  press(bar->shareButton);
+  EXPECT_EQ(QDir(folder).entryList({"*.png"}, QDir::Files).size(), 1);
+}
+
 TEST_F(ToolBarTest, ShareButtonHidesOnAppleSystemsUntilATargetIsAvailable) {
   struct Case {
     QString os;
