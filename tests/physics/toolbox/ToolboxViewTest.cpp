@@ -102,8 +102,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   }
   // Content: 20 units above the first row and below the last.
   EXPECT_EQ(view_->equipmentToolNavigationSenior->maxVerticalScrollPosition(),
-            20 + 226 * 15 - view_->hh);
-  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 22u);
+            20 + 226 * 16 - view_->hh);
+  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 25u);
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].id, "21");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].sortId, "4");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].icon, "blue_wire");
