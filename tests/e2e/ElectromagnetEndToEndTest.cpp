@@ -27,15 +27,11 @@ using namespace experimentalApparatus::ElecMagnetTool;
 using experimentalApparatus::Electricity::DryBattery;
 using experimentalApparatus::Electricity::ElecWire;
 
-const QString kPackage = QStringLiteral("experimentalApparatus.ElecMagnetTool::");
-
 class ElectromagnetEndToEndTest : public e2e::LabEndToEndTest {
  protected:
   template <class T>
   std::shared_ptr<T> take(const char* name, QPointF drop) {
-    auto body = dragOutQualified<T>(kPackage + QLatin1String(name), drop);
-    wait(0.3);  // its arrival pass
-    return body;
+    return takeMagnetic<T>(name, drop);
   }
   // The large coil goes to the bottom of the bench as it arrives, so it is looked up there.
   std::shared_ptr<SpacedCoil> takeLargeCoil(QPointF drop) {
