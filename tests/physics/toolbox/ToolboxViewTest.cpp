@@ -81,7 +81,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "ElecSinglePloeDoubleThrowSwitch", "ElecResistance", "ElecTwo", "GlassRob",
                          "SilkHandKerchief", "RubberRod", "Fur", "Ball", "HollowBallElectroscope",
                          "PositiveObject", "NegativeObject", "MagnetBar", "MagnetHorseShoe",
-                         "MagnetNeedle", "PaperClip"}));
+                         "MagnetNeedle", "PaperClip", "ElectriMag100cElectri",
+                         "ElectriMag50cElectri", "SolenoidalWinding"}));
   // "10" before "10.5" before "11", and "9"-style text order would put "10.5" after "10".
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationSenior),
             (QStringList{"InlandAmpereMeter", "InlandVoltmeter", "ElecAmpereMeter", "ElecVoltmeter",
@@ -91,8 +92,9 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "ElecEnergyUSA", "ConductorWithInsulatingPillarAndMetalFoil", "ElectriScope",
                          "CoulombBalance", "PositiveCharge", "MwetalGauze",
                          "ParallelPlateCondenser", "SensitivityGalvanometer", "HighVoltagePower",
-                         "CathodeRayTube", "TwoPoles", "HandGenerator", "ElectriMotorElectri",
-                         "RectCoidElectri", "ElectromagneticMode"}));
+                         "CathodeRayTube", "SpacedCoil", "SolenoidElectri", "TwoPoles",
+                         "HandGenerator", "ElectriMotorElectri", "RectCoidElectri",
+                         "ElectromagneticMode"}));
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist),
             (QStringList{"Stent", "InsulatingFrame", "Electrolyte"}));
   const auto& tiles = basic()->equipmentIconVector;
