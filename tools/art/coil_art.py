@@ -23,8 +23,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import apparatus_art as art  # noqa: E402
-from apparatus_art import (Svg, path, circle, rect, group, shade, fmt, ellipse, rrect_d,  # noqa: E402
-                           OUTLINE, WHITE, METAL_HI, METAL, METAL_LO, COPPER, WOOD_HI, WOOD_LO,
+from apparatus_art import (Svg, path, rect, shade, fmt, ellipse, rrect_d,  # noqa: E402
+                           OUTLINE, WHITE, METAL, COPPER, WOOD_HI, WOOD_LO,
                            SW, save, icon, knob, slab, wood_grain, cyl_v, cyl_h)
 
 COPPER_HI = "#f0a766"
@@ -206,10 +206,6 @@ def one(atlas, name, w, h, draw):
     s = Svg(w, h)
     s.add(draw(s))
     save(atlas, name, s)
-
-
-def pair_icon(s, sw):
-    return draw_big(s, sw) + group(draw_small(s, sw), transform="translate(%s %s)" % (fmt(200), fmt(0)))
 
 
 def main():
