@@ -58,9 +58,8 @@ SolenoidElectri::SolenoidElectri()
   addTouchListener([this](TouchEvent& e) { ownTouch(e); });
 }
 
-SolenoidElectri::~SolenoidElectri() {
-  cancelReset();
-}
+// A pending reset is owned by the coil's lifetime and dropped with it.
+SolenoidElectri::~SolenoidElectri() = default;
 
 double SolenoidElectri::emfFor(double fluxChange) {
   if (!std::isfinite(fluxChange)) return 0.0;
