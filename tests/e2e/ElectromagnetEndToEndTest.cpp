@@ -39,7 +39,8 @@ class ElectromagnetEndToEndTest : public e2e::LabEndToEndTest {
     const int before = shelf->numChildren();
     take<SpacedCoil>("SpacedCoil", drop);
     EXPECT_EQ(shelf->numChildren(), before + 1);
-    const auto shell = std::dynamic_pointer_cast<physics::view::EquipmentShell>(shelf->getChildAt(0));
+    const auto shell =
+        std::dynamic_pointer_cast<physics::view::EquipmentShell>(shelf->getChildAt(0));
     return shell ? std::dynamic_pointer_cast<SpacedCoil>(shell->apparatus()) : nullptr;
   }
   std::shared_ptr<ElecWire> wireOut(QPointF park) {

@@ -120,25 +120,26 @@ TEST_P(PoleStrengths, FollowTurnsVoltsAndSignWithinTheClamp) {
   EXPECT_EQ(magnet->firstPole()->capacity(), c.capacity);
 }
 
-std::shared_ptr<CoilMagnet> mag100() { return std::make_shared<ElectriMag100cElectri>(); }
-std::shared_ptr<CoilMagnet> mag50() { return std::make_shared<ElectriMag50cElectri>(); }
+std::shared_ptr<CoilMagnet> mag100() {
+  return std::make_shared<ElectriMag100cElectri>();
+}
+std::shared_ptr<CoilMagnet> mag50() {
+  return std::make_shared<ElectriMag50cElectri>();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PoleStrengths,
-    ::testing::Values(PoleCase{"Turns100At1V5", mag100, 1.5, 30, 6},
-                      PoleCase{"Turns100At6VClamped", mag100, 6, 100, 20},
-                      PoleCase{"Turns100Reversed", mag100, -1.5, -30, 6},
-                      PoleCase{"Turns100ReversedClamped", mag100, -9, -100, 20},
-                      PoleCase{"Turns50At1V5", mag50, 1.5, 15, 3},
-                      PoleCase{"Turns50At6V", mag50, 6, 60, 12},
-                      PoleCase{"Turns50At15VClamped", mag50, 15, 100, 20},
-                      PoleCase{"Unpowered", mag100, 0, 0, 0},
-                      PoleCase{"SolenoidAt3V",
-                               [] { return std::make_shared<SolenoidalWinding>(); }, 3, 60, 12},
-                      PoleCase{"LargeCoilAt0V75",
-                               [] { return std::make_shared<SpacedCoil>(); }, 0.75, 15, 3},
-                      PoleCase{"SmallCoilReversed",
-                               [] { return std::make_shared<SolenoidElectri>(); }, -1.5, -30, 6}),
+    ::testing::Values(
+        PoleCase{"Turns100At1V5", mag100, 1.5, 30, 6},
+        PoleCase{"Turns100At6VClamped", mag100, 6, 100, 20},
+        PoleCase{"Turns100Reversed", mag100, -1.5, -30, 6},
+        PoleCase{"Turns100ReversedClamped", mag100, -9, -100, 20},
+        PoleCase{"Turns50At1V5", mag50, 1.5, 15, 3}, PoleCase{"Turns50At6V", mag50, 6, 60, 12},
+        PoleCase{"Turns50At15VClamped", mag50, 15, 100, 20}, PoleCase{"Unpowered", mag100, 0, 0, 0},
+        PoleCase{"SolenoidAt3V", [] { return std::make_shared<SolenoidalWinding>(); }, 3, 60, 12},
+        PoleCase{"LargeCoilAt0V75", [] { return std::make_shared<SpacedCoil>(); }, 0.75, 15, 3},
+        PoleCase{"SmallCoilReversed", [] { return std::make_shared<SolenoidElectri>(); }, -1.5, -30,
+                 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoilBench, AnElectromagnetOnACellHoldsClipsUntilTheCircuitOpens) {
