@@ -23,9 +23,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import apparatus_art as art  # noqa: E402
-from apparatus_art import (Svg, path, rect, shade, fmt, ellipse, rrect_d,  # noqa: E402
+from apparatus_art import (path, rect, shade, fmt, ellipse, rrect_d,  # noqa: E402
                            OUTLINE, WHITE, METAL, COPPER, WOOD_HI, WOOD_LO,
-                           SW, save, icon, knob, slab, wood_grain, cyl_v, cyl_h)
+                           SW, icon, knob, slab, wood_grain, cyl_v, cyl_h)
+from magnet_art import one  # noqa: E402
 
 COPPER_HI = "#f0a766"
 COPPER_LO = "#7c3f12"
@@ -200,12 +201,6 @@ def draw_small(s, sw=SW):
     out.append(knob(s, p0x, p0y, 4.5, None, sw * 0.6))
     out.append(knob(s, p1x, p1y, 4.5, None, sw * 0.6))
     return "".join(out)
-
-
-def one(atlas, name, w, h, draw):
-    s = Svg(w, h)
-    s.add(draw(s))
-    save(atlas, name, s)
 
 
 def main():
