@@ -779,6 +779,10 @@ std::shared_ptr<NodeBranchTable> Elect_Update::createTables(Pass& pass, int loop
 Elect_Update::Outcome Elect_Update::cacu_node_branch(const std::shared_ptr<NodeBranchTable>& table,
                                                      long long generation) {
   const auto superseded = [&] { return generation_ != generation; };
+  const long long solve = ++table->solves;
+  // A part's result call re-solved this very loop (an induced EMF that depends on the loop's own
+  // current): what the nested solve handed out is newer than what is left to hand out here.
+  const auto resolvedMeanwhile = [&] { return table->solves != solve; };
   auto& branches = table->branchArr;
   const size_t count = branches.size();
   // The parts, held for the length of the solve; an expired one is skipped.
@@ -866,8 +870,10 @@ Elect_Update::Outcome Elect_Update::cacu_node_branch(const std::shared_ptr<NodeB
         const double ib = result->Ib[i];
         part.setWorkPower(ub);
         if (superseded()) return Outcome::Superseded;
+        if (resolvedMeanwhile()) return Outcome::Done;
         part.setWorkElec(ib);
         if (superseded()) return Outcome::Superseded;
+        if (resolvedMeanwhile()) return Outcome::Done;
         if ((kinds[i] & kMultimeter) && part.mode() == 2) {
           // The meter drives 1 mV into what lies between its terminals: what it sees there is
           // the branch voltage over the current that leaves its first terminal.
@@ -875,6 +881,7 @@ Elect_Update::Outcome Elect_Update::cacu_node_branch(const std::shared_ptr<NodeB
           const double ohms = std::fabs(ub / current);
           part.setWorkRes(finite(ohms) ? ohms : 0.0);
           if (superseded()) return Outcome::Superseded;
+          if (resolvedMeanwhile()) return Outcome::Done;
         }
       }
     }

@@ -12,6 +12,9 @@ namespace simulation {
 struct NodeBranchTable {
   std::vector<ElecNode> nodeArr;
   std::vector<ElecBranch> branchArr;
+  // Solves of these tables begun; a write-back that sees it move under a call it made knows a
+  // newer solve of the same loop has handed out newer results.
+  long long solves = 0;
 };
 
 }  // namespace simulation

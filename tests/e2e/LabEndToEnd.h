@@ -156,6 +156,14 @@ class LabEndToEndTest : public startuptest::StartUpTest {
   std::shared_ptr<T> dragOut(const QString& className, QPointF drop) {
     return dragOutQualified<T>(kPackage + className, drop);
   }
+  // An apparatus of the electromagnetism package, dragged out and past its arrival pass.
+  template <class T>
+  std::shared_ptr<T> takeMagnetic(const char* className, QPointF drop) {
+    auto body = dragOutQualified<T>(
+        QStringLiteral("experimentalApparatus.ElecMagnetTool::") + QLatin1String(className), drop);
+    wait(0.3);
+    return body;
+  }
   // The same by the qualified class name the tile carries.
   template <class T>
   std::shared_ptr<T> dragOutQualified(const QString& qualifiedName, QPointF drop) {

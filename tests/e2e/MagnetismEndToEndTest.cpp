@@ -23,15 +23,11 @@ namespace {
 
 using namespace experimentalApparatus::ElecMagnetTool;
 
-const QString kPackage = QStringLiteral("experimentalApparatus.ElecMagnetTool::");
-
 class MagnetismEndToEndTest : public e2e::LabEndToEndTest {
  protected:
   template <class T>
   std::shared_ptr<T> take(const char* name, QPointF drop) {
-    auto body = dragOutQualified<T>(kPackage + QLatin1String(name), drop);
-    wait(0.3);  // its arrival pass
-    return body;
+    return takeMagnetic<T>(name, drop);
   }
   static QPointF origin(const platform::display::DisplayObject& o) {
     return o.localToGlobal(QPointF(0, 0));

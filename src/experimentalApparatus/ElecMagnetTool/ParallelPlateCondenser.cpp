@@ -7,7 +7,6 @@
 #include "experimentalApparatus/BenchLookup.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
-#include "physics/utils/SceneDraw2.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -30,22 +29,6 @@ constexpr double kInsertH = 290.0;
 constexpr double kNearestGap = 184.0;
 constexpr double kLeastOverlap = 30.0;
 
-// A picture that answers touches only on its opaque pixels.
-std::shared_ptr<platform::display::Image> touchPicture(const StaticElectriBC& owner,
-                                                       const QString& atlas, const QString& frame) {
-  std::shared_ptr<platform::display::Image> image;
-  const auto texture = owner.getTexture(atlas, frame);
-  if (texture && !texture->isNull()) {
-    const QImage& pixels = texture->regionImage();
-    image = physics::utils::SceneDraw2::getNoAlphaImage(pixels);
-    if (pixels.width() > 0 && texture->width() > 0) image->setScale(texture->width() / pixels.width());
-  } else {
-    image = Electricity::ElecPictures::image(owner, atlas, frame);
-  }
-  image->setName(frame);
-  return image;
-}
-
 }  // namespace
 
 const QPointF ParallelPlateCondenser::SLAB_REST(264.95, 1);
@@ -58,15 +41,15 @@ ParallelPlateCondenser::ParallelPlateCondenser()
   isDragDownCheck = false;
   initFirst();
 
-  leftPlate = touchPicture(*this, atlas, QStringLiteral("left"));
+  leftPlate = Electricity::ElecPictures::touchImage(*this, atlas, QStringLiteral("left"));
   leftHolder->setName(QStringLiteral("leftHolder"));
   leftHolder->addChild(leftPlate);
   compnent->addChild(leftHolder);
-  slabCopy = touchPicture(*this, atlas, QStringLiteral("xin"));
+  slabCopy = Electricity::ElecPictures::touchImage(*this, atlas, QStringLiteral("xin"));
   slabCopy->setPosition(SLAB_REST.x(), SLAB_REST.y());
   slabCopy->setVisible(false);
   compnent->addChild(slabCopy);
-  rightPlate = touchPicture(*this, atlas, QStringLiteral("right"));
+  rightPlate = Electricity::ElecPictures::touchImage(*this, atlas, QStringLiteral("right"));
   rightPlate->setPosition(kRightPlateX, 0);
   rightPlate->setTouchable(false);
   compnent->addChild(rightPlate);
@@ -231,7 +214,7 @@ Electrolyte::Electrolyte() {
   isYuan = false;
   isDragDownCheck = false;
   initFirst();
-  picture = touchPicture(*this, atlas, QStringLiteral("dianjiezhi"));
+  picture = Electricity::ElecPictures::touchImage(*this, atlas, QStringLiteral("dianjiezhi"));
   compnent->addChild(picture);
 }
 

@@ -6,6 +6,7 @@
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/base/BaseSprite.h"
 #include "physics/base/KvLabel.h"
+#include "physics/utils/SceneDraw2.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 
@@ -17,6 +18,23 @@ using platform::display::Texture;
 std::shared_ptr<Image> ElecPictures::image(const physics::base::BaseSprite& owner,
                                            const QString& atlas, const QString& region) {
   auto picture = std::make_shared<Image>(owner.getTexture(atlas, region));
+  picture->setName(region);
+  return picture;
+}
+
+std::shared_ptr<Image> ElecPictures::touchImage(const physics::base::BaseSprite& owner,
+                                                const QString& atlas, const QString& region) {
+  std::shared_ptr<Image> picture;
+  const auto texture = owner.getTexture(atlas, region);
+  if (texture && !texture->isNull()) {
+    const QImage& pixels = texture->regionImage();
+    picture = physics::utils::SceneDraw2::getNoAlphaImage(pixels);
+    if (pixels.width() > 0 && texture->width() > 0) {
+      picture->setScale(texture->width() / pixels.width());
+    }
+  } else {
+    picture = image(owner, atlas, region);
+  }
   picture->setName(region);
   return picture;
 }

@@ -34,6 +34,9 @@ class ElecPictures {
   // Every region whose name begins with `prefix`, in name order.
   static std::vector<std::shared_ptr<platform::display::Texture>> frames(
       const physics::base::BaseSprite& owner, const QString& atlas, const QString& prefix);
+  // The same, answering touches only on its opaque pixels.
+  static std::shared_ptr<platform::display::Image> touchImage(
+      const physics::base::BaseSprite& owner, const QString& atlas, const QString& region);
   // A terminal marker named `name`: an open container whose origin is the terminal point,
   // holding the region's picture centred on it.
   static std::shared_ptr<utils::DynamicSprite> marker(const physics::base::BaseSprite& owner,

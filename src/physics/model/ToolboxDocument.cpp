@@ -75,6 +75,11 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <free id="159" sortId="31" name="蹄形磁铁" ename="Horseshoe Magnet" icon="magnet_horseshoe" definitionName="experimentalApparatus.ElecMagnetTool::MagnetHorseShoe"/>
     <free id="160" sortId="32" name="小磁针" ename="Compass" icon="compass" definitionName="experimentalApparatus.ElecMagnetTool::MagnetNeedle"/>
     <free id="161" sortId="33" name="回形针" ename="Paper Clip" icon="paper_clip" definitionName="experimentalApparatus.ElecMagnetTool::PaperClip"/>
+    <free id="110" sortId="110" name="100匝电磁铁" ename="100-Turn Electromagnet" icon="electromagnet_100" definitionName="experimentalApparatus.ElecMagnetTool::ElectriMag100cElectri"/>
+    <free id="111" sortId="111" name="50匝电磁铁" ename="50-Turn Electromagnet" icon="electromagnet_50" definitionName="experimentalApparatus.ElecMagnetTool::ElectriMag50cElectri"/>
+    <free id="112" sortId="112" name="通电螺线管" ename="Solenoid" icon="solenoid" definitionName="experimentalApparatus.ElecMagnetTool::SolenoidalWinding"/>
+    <paid id="113" sortId="113" name="大线圈" ename="Large Coil" icon="coil_big" definitionName="experimentalApparatus.ElecMagnetTool::SpacedCoil"/>
+    <paid id="114" sortId="114" name="小线圈" ename="Small Coil" icon="coil_small" definitionName="experimentalApparatus.ElecMagnetTool::SolenoidElectri"/>
     <paid id="181" sortId="43" name="灵敏电流计" ename="Sensitive Galvanometer" icon="galvanometer" definitionName="experimentalApparatus.ElecMagnetTool::SensitivityGalvanometer"/>
     <paid id="182" sortId="44" name="高压电源" ename="High-Voltage Supply" icon="high_voltage_power" definitionName="experimentalApparatus.vdrMagnetic::HighVoltagePower"/>
     <paid id="183" sortId="45" name="阴极射线管" ename="Cathode-Ray Tube" icon="cathode_ray_tube" definitionName="experimentalApparatus.ElecMagnetTool::CathodeRayTube"/>

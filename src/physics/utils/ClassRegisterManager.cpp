@@ -3,6 +3,8 @@
 #include "experimentalApparatus/ElecMagnetTool/Ball.h"
 #include "experimentalApparatus/ElecMagnetTool/CathodeRayTube.h"
 #include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
+#include "experimentalApparatus/ElecMagnetTool/ElectriMag100cElectri.h"
+#include "experimentalApparatus/ElecMagnetTool/ElectriMag50cElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectriMotorElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectriScope.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectromagneticMode.h"
@@ -21,6 +23,9 @@
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
 #include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
+#include "experimentalApparatus/ElecMagnetTool/SolenoidElectri.h"
+#include "experimentalApparatus/ElecMagnetTool/SolenoidalWinding.h"
+#include "experimentalApparatus/ElecMagnetTool/SpacedCoil.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/ElecMagnetTool/TwoPoles.h"
 #include "experimentalApparatus/ElecMagnetTool/SupportHaveMagnets.h"
@@ -92,6 +97,11 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::MagnetHorseShoe>();
   registry.registerApparatus<em::MagnetNeedle>();
   registry.registerApparatus<em::PaperClip>();
+  registry.registerApparatus<em::ElectriMag100cElectri>();
+  registry.registerApparatus<em::ElectriMag50cElectri>();
+  registry.registerApparatus<em::SolenoidalWinding>();
+  registry.registerApparatus<em::SpacedCoil>();
+  registry.registerApparatus<em::SolenoidElectri>();
   registry.registerApparatus<em::RubberRod>();
   registry.registerApparatus<em::SensitivityGalvanometer>();
   registry.registerApparatus<em::HighVoltagePower>();

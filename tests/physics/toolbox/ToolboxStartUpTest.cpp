@@ -71,7 +71,7 @@ TEST_F(ToolboxStartUpTest, ToolboxStandsAtTheRightEdgeBelowTheHeader) {
   EXPECT_EQ(toolbox->x(), 1574);
   EXPECT_EQ(toolbox->y(), physics::AppStr::HEADER_VIEW_HEIGHT);
   EXPECT_EQ(toolbox->hh, 1536 - physics::AppStr::HEADER_VIEW_HEIGHT - 120);
-  EXPECT_EQ(toolbox->equipmentToolNavigationBasic->equipmentIconVector.size(), 22u);
+  EXPECT_EQ(toolbox->equipmentToolNavigationBasic->equipmentIconVector.size(), 25u);
 }
 
 TEST_F(ToolboxStartUpTest, DraggingATileOntoTheBenchAddsTheApparatusThere) {

@@ -81,7 +81,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "ElecSinglePloeDoubleThrowSwitch", "ElecResistance", "ElecTwo", "GlassRob",
                          "SilkHandKerchief", "RubberRod", "Fur", "Ball", "HollowBallElectroscope",
                          "PositiveObject", "NegativeObject", "MagnetBar", "MagnetHorseShoe",
-                         "MagnetNeedle", "PaperClip"}));
+                         "MagnetNeedle", "PaperClip", "ElectriMag100cElectri",
+                         "ElectriMag50cElectri", "SolenoidalWinding"}));
   // "10" before "10.5" before "11", and "9"-style text order would put "10.5" after "10".
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationSenior),
             (QStringList{"InlandAmpereMeter", "InlandVoltmeter", "ElecAmpereMeter", "ElecVoltmeter",
@@ -91,7 +92,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "ElecEnergyUSA", "ConductorWithInsulatingPillarAndMetalFoil", "ElectriScope",
                          "CoulombBalance", "PositiveCharge", "MwetalGauze",
                          "ParallelPlateCondenser", "SensitivityGalvanometer", "HighVoltagePower",
-                         "CathodeRayTube", "TwoPoles", "HandGenerator", "ElectriMotorElectri",
+                         "CathodeRayTube", "SpacedCoil", "SolenoidElectri", "TwoPoles", "HandGenerator", "ElectriMotorElectri",
                          "RectCoidElectri", "ElectromagneticMode",
                           "ThreePhaseSupply", "ThreePhaseCoil", "SupportHaveMagnets",
                           "WireRetainingClip"}));
@@ -104,8 +105,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   }
   // Content: 20 units above the first row and below the last.
   EXPECT_EQ(view_->equipmentToolNavigationSenior->maxVerticalScrollPosition(),
-            20 + 226 * 17 - view_->hh);
-  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 22u);
+            20 + 226 * 18 - view_->hh);
+  ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 25u);
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].id, "21");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].sortId, "4");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].icon, "blue_wire");
