@@ -92,26 +92,44 @@ TEST_F(EquipotentialEndToEndTest, TheBoardSetsItselfUpAndItsNeedlesTraceTheBisec
   ASSERT_TRUE(red && black);
   savePicture(QStringLiteral("equipotential-board-set-up"));
 
-  // The black needle on the bisector; the red one 100 right of the midpoint reads the worked
-  // value.
+  // The red needle 100 right of the midpoint, the black one on the bisector: the worked value.
   moveTip(*board, *black, {321.5, 250});
   moveTip(*board, *red, {421.5, 133});
   EXPECT_EQ(meter->title->text(), "0.049 A");
-  doubleTap(*red);
-  EXPECT_EQ(board->markCount(), 1);
-
-  // Along the bisector the meter reads nothing; each point is marked.
-  for (double y : {30.0, 80.0, 130.0, 180.0}) {
+  // The black needle stays near the first electrode; the red one seeks the points where the
+  // meter reads nothing, and each is marked: a line around the electrode.
+  const QPointF fixed(200, 133);
+  moveTip(*board, *black, fixed);
+  const double v0 = DengBan::potentialAt(fixed);
+  int marked = 0;
+  for (double y : {60.0, 100.0, 166.0, 206.0}) {
     SCOPED_TRACE(y);
-    moveTip(*board, *red, {321.5, y});
+    // Where on this row the potential is that of the black tip (it grows to the right).
+    double lo = 110, hi = 321.5;
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (lo + hi) / 2;
+      (DengBan::potentialAt({mid, y}) < v0 ? lo : hi) = mid;
+    }
+    moveTip(*board, *red, {lo, y});
     EXPECT_EQ(meter->title->text(), "0 A");
     doubleTap(*red);
+    EXPECT_EQ(board->markCount(), ++marked);
   }
-  EXPECT_EQ(board->markCount(), 5);
-  for (int i = 1; i < board->markCount(); ++i) {
-    EXPECT_NEAR(board->biaoJiLayer->getChildAt(i)->x(), 321.5, 1.0);
+  // Off the line the meter reads again, and a tip off the paper marks nothing.
+  moveTip(*board, *red, {321.5, 133});
+  EXPECT_NE(meter->title->text(), "0 A");
+  moveTip(*board, *red, {321.5, 290});
+  doubleTap(*red);
+  EXPECT_EQ(board->markCount(), marked);
+  for (int i = 0; i < board->markCount(); ++i) {
+    const auto dot = board->biaoJiLayer->getChildAt(i);
+    EXPECT_NEAR(DengBan::potentialAt({dot->x(), dot->y()}), v0, 1e-6);
   }
   EXPECT_FALSE(meter->isDamage);
+  // The red needle aside, the panel closed: the marks show.
+  moveTip(*board, *red, {560, 40});
+  tap({300, 1300});
+  wait(0.5);
   savePicture(QStringLiteral("equipotential-board-marked-line"));
 }
 

@@ -42,7 +42,7 @@ def draw_board(s, sw=SW):
     mx = (ELECTRODES[0][0] + ELECTRODES[1][0]) / 2.0
     out.append(path("M %s %s V %s" % (fmt(mx), y + 4, y + h - 4), fill="none", stroke=WHITE,
                     stroke_opacity=0.22, stroke_width=1.5, stroke_dasharray="6 6"))
-    for (cx, cy), collar in zip(ELECTRODES, (BLACK, RED)):
+    for (cx, cy), collar in zip(ELECTRODES, (RED, BLACK)):
         out.append(circle(cx, cy, 24, fill=s.rad(cx - 8, cy - 8, 30, [(0, "#f0b27a"), (0.6, COPPER), (1, "#7c4316")]),
                           stroke=OUTLINE, stroke_width=sw))
         out.append(knob(s, cx, cy, 12, collar, sw))
