@@ -1,7 +1,7 @@
 // The equipotential board on the whole application: a teacher places it from the toolbox, it
-// sets up its needles, source, meter and wires, and the needles are moved by finger to trace the
-// bisector of the electrodes, each point marked with a double tap. Pictures of the set-up board
-// and of the traced line are written under the build tree.
+// sets up its needles, source, meter and wires, and the needles are moved by finger to trace an
+// equipotential line around an electrode, each point marked with a double tap. Pictures of the
+// set-up board and of the traced line are written under the build tree.
 
 #include "LabEndToEnd.h"
 #include "experimentalApparatus/ElecMagnetTool/BlackNeedle.h"
@@ -63,21 +63,12 @@ class EquipotentialEndToEndTest : public e2e::LabEndToEndTest {
   }
 };
 
-TEST_F(EquipotentialEndToEndTest, TheBoardSetsItselfUpAndItsNeedlesTraceTheBisector) {
+TEST_F(EquipotentialEndToEndTest, TheBoardSetsItselfUpAndItsNeedlesTraceALineAroundAnElectrode) {
   const QString name = DengBan::staticQualifiedClassName();
   const auto tile = revealTile(name);
   ASSERT_NE(tile, nullptr);
-  const QPointF start = tile->localToGlobal(QPointF(103, 103));
-  const QPointF drop(760, 860);
-  down(start);
-  clock_->advance(16);
-  move(start - QPointF(20, 0));
-  frames(1);
-  move((start + drop) / 2);
-  frames(1);
-  move(drop);
-  up(drop);
-  wait(0.6);
+  dragTileTo(*tile, {760, 860});
+  wait(0.1);
 
   const auto boards = all<DengBan>();
   ASSERT_EQ(boards.size(), 1u);

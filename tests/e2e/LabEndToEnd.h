@@ -141,6 +141,20 @@ class LabEndToEndTest : public startuptest::StartUpTest {
     return nullptr;
   }
 
+  // A finger drags the tile out to the stage point `drop`; then half a second passes.
+  void dragTileTo(const platform::display::DisplayObject& tile, QPointF drop) {
+    const QPointF start = tile.localToGlobal(QPointF(103, 103));
+    down(start);
+    clock_->advance(16);
+    move(start - QPointF(20, 0));
+    frames(1);
+    move((start + drop) / 2);
+    frames(1);
+    move(drop);
+    up(drop);
+    wait(0.5);
+  }
+
   // Drags `name` from its toolbox tile to the stage point `drop`; answers the new apparatus.
   template <class T>
   std::shared_ptr<T> dragOut(const QString& className, QPointF drop) {
@@ -155,16 +169,7 @@ class LabEndToEndTest : public startuptest::StartUpTest {
     if (!tile) return nullptr;
     const auto shelf = bench_->equipmentContainer();
     const int before = shelf->numChildren();
-    const QPointF start = tile->localToGlobal(QPointF(103, 103));
-    down(start);
-    clock_->advance(16);
-    move(start - QPointF(20, 0));
-    frames(1);
-    move((start + drop) / 2);
-    frames(1);
-    move(drop);
-    up(drop);
-    wait(0.5);
+    dragTileTo(*tile, drop);
     EXPECT_EQ(shelf->numChildren(), before + 1) << className.toStdString();
     if (shelf->numChildren() != before + 1) return nullptr;
     const auto shell =
