@@ -38,11 +38,13 @@ QString textOf(const QVariantMap& record, const QString& key) {
   return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
-// Joins two terminals as one point: each lists the other.
-void joinPosts(const std::shared_ptr<_BindingPoster>& a, const std::shared_ptr<_BindingPoster>& b) {
-  if (!a || !b || a == b) return;
-  if (!a->isFriend(b.get())) a->friendPostersArr.push_back(b);
-  if (!b->isFriend(a.get())) b->friendPostersArr.push_back(a);
+// Every member of the terminal's junction lists all the others, after links were joined to it
+// from one side.
+void settleJunction(const std::shared_ptr<_BindingPoster>& terminal) {
+  if (!terminal) return;
+  auto members = terminal->friends();
+  members.push_back(terminal);
+  for (const auto& member : members) member->bindingMultiPosters(members);
 }
 
 // Adds `className` to the bench at a stage point, as the toolbox would, and answers it.
@@ -251,14 +253,23 @@ void DengBan::addXuni() {
                         const std::shared_ptr<utils::DynamicSprite>& end, Links& links) {
     links = {};
     if (!needle) return;
-    joinPosts(needle->terminalOf(QStringLiteral("bposter0")), _BindingPoster::of(end));
-    // The engine joins nodes only through wires: the joint of the needle's terminal and bar2_'s
-    // end gets a link of its own, so the needle lies shorted between two links.
+    // The needle's terminal joins bar2_'s end through a link, not directly: the engine joins
+    // nodes only through wires, and a wire head that later joins the terminal's junction must
+    // not count bar2_'s end (at the board's origin) as a place to follow. The needle itself
+    // lies shorted between the two links.
     links.top = innerLink(needle->bposter0, end);
     links.bottom = innerLink(needle->bposter1, end);
   };
   link(redNeedle(), bposter2, redLinks_);
   link(blackNeedle(), bposter3, blackLinks_);
+  for (const std::shared_ptr<BaseNeedle>& needle :
+       {std::shared_ptr<BaseNeedle>(redNeedle()), std::shared_ptr<BaseNeedle>(blackNeedle())}) {
+    if (!needle) continue;
+    settleJunction(needle->terminalOf(QStringLiteral("bposter0")));
+    settleJunction(needle->terminalOf(QStringLiteral("bposter1")));
+  }
+  settleJunction(_BindingPoster::of(bposter2));
+  settleJunction(_BindingPoster::of(bposter3));
 }
 
 QPointF DengBan::boardPointOf(const QPointF& stagePoint) const {

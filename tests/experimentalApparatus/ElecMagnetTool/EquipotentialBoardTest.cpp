@@ -19,6 +19,7 @@
 #include "experimentalApparatus/Electricity/ElecWire.h"
 #include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
+#include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/AppStr.h"
 #include "physics/base/KvLabel.h"
 #include "physics/manager/RManager.h"
@@ -292,6 +293,44 @@ TEST_F(EquipotentialBoardTest, BeforeTheSetUpAndWithTheElectrodeLoopOpenTheNeedl
   EXPECT_EQ(board->un(), 0.0);
   EXPECT_EQ(board->bar2_->Power, 0.0);
   EXPECT_EQ(meter()->title->text(), "0 A");
+}
+
+TEST_F(EquipotentialBoardTest, AWireJoinedToANeedleAgainStaysOnItWhenTheBoardIsDragged) {
+  const auto board = setUpBoard();
+  ASSERT_TRUE(board);
+  const auto red = board->redNeedle();
+  const auto redPost = red->terminalOf("bposter0");
+  std::shared_ptr<ElecWire> lead;
+  for (const auto& wire : all<ElecWire>()) {
+    if (experimentalApparatus::_BindingPoster::of(wire->h1_mc)->isFriend(redPost.get())) lead = wire;
+  }
+  ASSERT_NE(lead, nullptr);
+  // Every member of the needle terminal's junction lists all the others, so the terminal keeps
+  // its inner link when the head leaves.
+  const auto head = experimentalApparatus::_BindingPoster::of(lead->h1_mc);
+  const auto junction = [&] {
+    auto members = redPost->friends();
+    members.push_back(redPost);
+    return members;
+  };
+  ASSERT_EQ(junction().size(), 3u);
+  for (const auto& a : junction()) {
+    for (const auto& b : junction()) EXPECT_TRUE(a == b || a->isFriend(b.get()));
+  }
+  // The head taken off and put back on the needle's terminal, as a pupil re-wires it.
+  head->breakBinding();
+  ASSERT_FALSE(head->hasFriends());
+  EXPECT_EQ(redPost->friends().size(), 1u);
+  board->linkWire(lead->h1_mc, red->bposter0);
+  ASSERT_TRUE(head->isFriend(redPost.get()));
+  EXPECT_EQ(head->friends().size(), 2u);
+  // The bench drags the board: its terminals take their heads along, and only theirs.
+  const auto shell = std::dynamic_pointer_cast<EquipmentShell>(board->realer.lock());
+  shell->setPosition(shell->x() + 40, shell->y() + 30);
+  shell->updateWireXY(40, 30);
+  EXPECT_LT(QLineF(*head->stagePosition(), *redPost->stagePosition()).length(), 1e-6);
+  putTips(*board, {421.5, 133}, {321.5, 133});
+  EXPECT_EQ(meter()->title->text(), "0.049 A");
 }
 
 TEST_F(EquipotentialBoardTest, DeletingTheBoardTakesItsNeedlesAndTheirWiresAndKeepsTheRest) {
