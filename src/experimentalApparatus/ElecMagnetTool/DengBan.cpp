@@ -262,8 +262,8 @@ void DengBan::addXuni() {
   };
   link(redNeedle(), bposter2, redLinks_);
   link(blackNeedle(), bposter3, blackLinks_);
-  for (const std::shared_ptr<BaseNeedle>& needle :
-       {std::shared_ptr<BaseNeedle>(redNeedle()), std::shared_ptr<BaseNeedle>(blackNeedle())}) {
+  const std::shared_ptr<BaseNeedle> needles[] = {redNeedle(), blackNeedle()};
+  for (const auto& needle : needles) {
     if (!needle) continue;
     settleJunction(needle->terminalOf(QStringLiteral("bposter0")));
     settleJunction(needle->terminalOf(QStringLiteral("bposter1")));

@@ -85,7 +85,7 @@ class DengBan : public BASEElectricity {
   bool isNew() const { return isNew_; }
   bool initialised() const { return initialised_; }
   double un() const { return un_; }
-  // The marks, in board units, oldest first.
+  // How many marks the board carries (the dots of biaoJiLayer, in board units).
   int markCount() const;
 
   void deletedFromBench(physics::view::BodyView& bench) override;

@@ -182,6 +182,10 @@ TEST_F(EquipotentialBoardTest, APlacedBoardSetsUpItsNeedlesSourceMeterAndWires20
   wait(0.1);
   EXPECT_EQ(census(), (Census{1, 1, 1, 1, 1, 4, 0}));
   ASSERT_TRUE(board->initialised());
+  // The board's own drop and each of its eight adds play the drop sound.
+  EXPECT_EQ(soundSpy.texts().filter("tuo_chu_dong_xi").size(), 9);
+  // A tap on its toolbox tile puts it below the middle of the stage.
+  EXPECT_EQ(board->footholdGlobalPoint(), QPointF(874, 1536 / 2.0 + 150));
   const auto red = board->redNeedle();
   const auto black = board->blackNeedle();
   ASSERT_TRUE(red && black);
