@@ -25,14 +25,6 @@ class EquipotentialEndToEndTest : public e2e::LabEndToEndTest {
     const QString file = testsupport::picturePath(name + QStringLiteral(".png"));
     EXPECT_TRUE(stage_->drawToImage(0.5).save(file)) << file.toStdString();
   }
-  template <class T>
-  std::vector<std::shared_ptr<T>> all() const {
-    std::vector<std::shared_ptr<T>> out;
-    for (const auto& shell : bench_->getEquipmentShellArray()) {
-      if (auto a = std::dynamic_pointer_cast<T>(shell->apparatus())) out.push_back(a);
-    }
-    return out;
-  }
   // A point on the needle's picture that a finger reaches (nothing else lies over it).
   std::optional<QPointF> grip(const BaseNeedle& needle) const {
     for (double y : {150.0, 120.0, 90.0, 60.0, 200.0, 230.0, 260.0}) {

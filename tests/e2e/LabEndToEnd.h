@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/_BindingPoster.h"
@@ -176,6 +177,16 @@ class LabEndToEndTest : public startuptest::StartUpTest {
         std::dynamic_pointer_cast<physics::view::EquipmentShell>(shelf->getChildAt(-1));
     if (!shell) return nullptr;
     return std::dynamic_pointer_cast<T>(shell->apparatus());
+  }
+
+  // The apparatus of class T on the bench, bottom to top.
+  template <class T>
+  std::vector<std::shared_ptr<T>> all() const {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& shell : bench_->getEquipmentShellArray()) {
+      if (auto a = std::dynamic_pointer_cast<T>(shell->apparatus())) out.push_back(a);
+    }
+    return out;
   }
 
   static QPointF terminal(const experimentalApparatus::BASEElectricity& a, const QString& name) {
