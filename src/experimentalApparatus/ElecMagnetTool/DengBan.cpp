@@ -86,8 +86,7 @@ DengBan::DengBan()
   addBinPoster(bposter2, bposter2->name(), bar2_.get());
   addBinPoster(bposter3, bposter3->name(), bar2_.get());
   bindPosterAry = {bposter0, bposter1};
-  xyMessage =
-      QStringLiteral(R"({"bposter0":{"x":106,"y":133},"bposter1":{"x":537,"y":133}})");
+  xyMessage = QStringLiteral(R"({"bposter0":{"x":106,"y":133},"bposter1":{"x":537,"y":133}})");
   updateXY();
 
   bar1_->set_bposter(bposter0, bposter1, 1.0);
@@ -206,8 +205,8 @@ void DengBan::addOthers(BodyView& bench) {
   const QPointF origin = localToGlobal(QPointF(0, 0));
   const auto power =
       addTo(bench, Electricity::ElecPower::staticQualifiedClassName(), origin + POWER_PLACE);
-  const auto meter = addTo(bench, Electricity::ElecAmpereMeter::staticQualifiedClassName(),
-                           origin + METER_PLACE);
+  const auto meter =
+      addTo(bench, Electricity::ElecAmpereMeter::staticQualifiedClassName(), origin + METER_PLACE);
   const std::shared_ptr<BASEElectricity> red = redNeedle();
   const std::shared_ptr<BASEElectricity> black = blackNeedle();
   const auto self = std::dynamic_pointer_cast<BASEElectricity>(weak_from_this().lock());
@@ -299,7 +298,8 @@ void DengBan::setWorkPowerFunc(double volts) {
 
 void DengBan::needleMoves() {
   if (!initialised_) return;
-  const double emf = un_ * (potentialOf(redNeedle().get()) - potentialOf(blackNeedle().get())) * 3.0;
+  const double emf =
+      un_ * (potentialOf(redNeedle().get()) - potentialOf(blackNeedle().get())) * 3.0;
   bar2_->Power = std::isfinite(emf) ? emf : 0.0;
   update_power(bar2_);
 }

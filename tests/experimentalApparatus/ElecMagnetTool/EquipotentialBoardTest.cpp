@@ -125,13 +125,20 @@ class EquipotentialBoardTest : public ::testing::Test {
     for (const auto& shell : bench->getEquipmentShellArray()) {
       const auto a = shell->apparatus();
       const QString name = a ? a->className() : QString();
-      if (name == "DengBan") ++c.boards;
-      else if (name == "RedNeedle") ++c.red;
-      else if (name == "BlackNeedle") ++c.black;
-      else if (name == "ElecPower") ++c.power;
-      else if (name == "ElecAmpereMeter") ++c.meter;
-      else if (name == "ElecWire") ++c.wires;
-      else ++c.other;
+      if (name == "DengBan")
+        ++c.boards;
+      else if (name == "RedNeedle")
+        ++c.red;
+      else if (name == "BlackNeedle")
+        ++c.black;
+      else if (name == "ElecPower")
+        ++c.power;
+      else if (name == "ElecAmpereMeter")
+        ++c.meter;
+      else if (name == "ElecWire")
+        ++c.wires;
+      else
+        ++c.other;
     }
     return c;
   }
@@ -202,8 +209,7 @@ TEST_F(EquipotentialBoardTest, APlacedBoardSetsUpItsNeedlesSourceMeterAndWires20
   const QVariantMap record = board->getData();
   EXPECT_EQ(record.value("redNeedle_uid").toString(), red->uid);
   EXPECT_EQ(record.value("blackNeedle_uid").toString(), black->uid);
-  EXPECT_EQ(record.value("classType").toString(),
-            "experimentalApparatus.ElecMagnetTool::DengBan");
+  EXPECT_EQ(record.value("classType").toString(), "experimentalApparatus.ElecMagnetTool::DengBan");
   // The needles stand over the board's ends, tips on the board; the meter above its middle.
   const QPointF redTip = board->globalToLocal(red->tipGlobalPoint().value());
   const QPointF blackTip = board->globalToLocal(black->tipGlobalPoint().value());
@@ -227,7 +233,10 @@ TEST_F(EquipotentialBoardTest, TheMeterReadsThreeTimesTheElectrodeVoltageTimesTh
       {"both on the bisector", {321.5, 60}, {321.5, 240}, 0.0, "0 A"},
       {"the worked value", {421.5, 133}, {321.5, 133}, 9.0 * worked, "0.049 A"},
       {"the needles swapped", {321.5, 133}, {421.5, 133}, -9.0 * worked, "-0.049 A"},
-      {"mirror points", {221.5, 90}, {421.5, 90}, -2.0 * 9.0 * DengBan::potentialAt({421.5, 90}),
+      {"mirror points",
+       {221.5, 90},
+       {421.5, 90},
+       -2.0 * 9.0 * DengBan::potentialAt({421.5, 90}),
        nullptr},
       {"equal potential off the bisector", {421.5, 60}, {421.5, 206}, 0.0, "0 A"},
   };
@@ -306,7 +315,8 @@ TEST_F(EquipotentialBoardTest, AWireJoinedToANeedleAgainStaysOnItWhenTheBoardIsD
   const auto redPost = red->terminalOf("bposter0");
   std::shared_ptr<ElecWire> lead;
   for (const auto& wire : all<ElecWire>()) {
-    if (experimentalApparatus::_BindingPoster::of(wire->h1_mc)->isFriend(redPost.get())) lead = wire;
+    if (experimentalApparatus::_BindingPoster::of(wire->h1_mc)->isFriend(redPost.get()))
+      lead = wire;
   }
   ASSERT_NE(lead, nullptr);
   // Every member of the needle terminal's junction lists all the others, so the terminal keeps
@@ -477,7 +487,7 @@ TEST_F(EquipotentialBoardTest, MarksOnlyInsideTheMarkingAreaLeftAndTopEdgesInclu
     QPointF tip;
     bool marks;
   } cases[] = {
-      {{50, 100}, true},    {{49.5, 100}, false}, {{300, 16}, true},   {{300, 15.5}, false},
+      {{50, 100}, true},      {{49.5, 100}, false}, {{300, 16}, true},   {{300, 15.5}, false},
       {{599.5, 278.5}, true}, {{600, 100}, false},  {{300, 279}, false}, {{321.5, 133}, true},
   };
   int marks = 0;
