@@ -8,9 +8,11 @@
 #include "experimentalApparatus/ElecMagnetTool/DengBan.h"
 #include "experimentalApparatus/ElecMagnetTool/RedNeedle.h"
 #include "experimentalApparatus/Electricity/ElecAmpereMeter.h"
+#include "physics/AppStr.h"
 #include "physics/base/KvLabel.h"
 #include "physics/view/equipment_tool/EquipmentIcon.h"
 #include "platform/display/Sprite.h"
+#include "platform/mvc/Notification.h"
 #include "support/PicturePath.h"
 
 namespace {
@@ -114,6 +116,56 @@ TEST_F(EquipotentialEndToEndTest, TheBoardSetsItselfUpAndItsNeedlesTraceALineAro
   tap({300, 1300});
   wait(0.5);
   savePicture(QStringLiteral("equipotential-board-marked-line"));
+}
+
+TEST_F(EquipotentialEndToEndTest, DeletingTheBoardAndUndoingBringsItBackWithItsOwnNeedles) {
+  using physics::AppStr;
+  auto& facade = physics::PhysicsFacade::getInstance();
+  const auto tile = revealTile(DengBan::staticQualifiedClassName());
+  ASSERT_NE(tile, nullptr);
+  dragTileTo(*tile, {760, 860});
+  wait(0.1);
+  const auto placed = all<DengBan>();
+  ASSERT_EQ(placed.size(), 1u);
+  const auto board = placed.front();
+  ASSERT_TRUE(board->initialised());
+  const QString redUid = board->redNeedle()->uid;
+  moveTip(*board, *board->redNeedle(), {421.5, 133});
+  moveTip(*board, *board->blackNeedle(), {321.5, 133});
+  const auto meter = all<ElecAmpereMeter>().front();
+  ASSERT_EQ(meter->title->text(), "0.049 A");
+  doubleTap(*board->redNeedle());
+  ASSERT_EQ(board->markCount(), 1);
+
+  // Deleted as its panel deletes it: the needles and their wires go at once, and the undo
+  // snapshot pushed right after is the bench that shows.
+  facade.sendNotification(platform::mvc::Notification::withObject(
+      AppStr::DEL_ONE_EQUIPMENT,
+      std::dynamic_pointer_cast<physics::view::EquipmentShell>(board->realer.lock())));
+  facade.sendNotification(platform::mvc::Notification::withObject(
+      AppStr::EQUIPMENT_PROPERTY_CHANGE, bench_->getEquipmentShellArray().front()));
+  wait(0.5);
+  EXPECT_TRUE(all<DengBan>().empty());
+  EXPECT_EQ(bench_->getEquipmentShellArray().size(), 4u);
+
+  facade.sendNotification(AppStr::UNDO_RESTORE_COMMAND, QVariant(), AppStr::UNDO);
+  wait(0.5);
+  EXPECT_EQ(bench_->getEquipmentShellArray().size(), 9u);
+  const auto restored = all<DengBan>();
+  ASSERT_EQ(restored.size(), 1u);
+  const auto again = restored.front();
+  ASSERT_TRUE(again->initialised());
+  ASSERT_TRUE(again->redNeedle() && again->blackNeedle());
+  EXPECT_EQ(again->redNeedle()->uid, redUid);
+  EXPECT_EQ(again->redNeedle()->dengBan(), again);
+  // Marks are not kept; the needles read where they stood.
+  EXPECT_EQ(again->markCount(), 0);
+  EXPECT_EQ(all<ElecAmpereMeter>().front()->title->text(), "0.049 A");
+
+  facade.sendNotification(AppStr::UNDO_RESTORE_COMMAND, QVariant(), AppStr::RESTORE);
+  wait(0.5);
+  EXPECT_TRUE(all<DengBan>().empty());
+  EXPECT_EQ(bench_->getEquipmentShellArray().size(), 4u);
 }
 
 }  // namespace
