@@ -38,6 +38,8 @@ void EABase::onMoveWithOffset(double, double) {}
 
 void EABase::dragIng() {}
 
+void EABase::deletedFromBench(physics::view::BodyView&) {}
+
 void EABase::declareMember(const QString& name,
                            const std::shared_ptr<platform::display::DisplayObject>& object) {
   members_.insert(name, object);

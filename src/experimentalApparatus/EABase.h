@@ -18,6 +18,10 @@ class DisplayObjectContainer;
 class Event;
 }  // namespace platform::display
 
+namespace physics::view {
+class BodyView;
+}
+
 namespace experimentalApparatus {
 
 // Every apparatus on the bench. It carries what the bench needs of any apparatus: its links to
@@ -71,6 +75,9 @@ class EABase : public physics::base::BaseSprite, public physics::interfaces::IEA
   virtual bool cantToTop() const { return false; }
   // The burnt-out hint picture; shown (has a parent) exactly while burnt out.
   virtual std::shared_ptr<platform::display::DisplayObject> tisi() const { return nullptr; }
+  // Called by the bench once it has deleted this apparatus' shell and the removal is over, so
+  // the apparatus may change the bench in turn (take off the parts it brought along).
+  virtual void deletedFromBench(physics::view::BodyView& bench);
 
   // Public display members by name (terminal markers, wire heads, pictures), for the code that
   // looks them up by name: the layout text, the bench (h1_mc, h2_mc) and the circuit engine

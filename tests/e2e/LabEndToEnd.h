@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/_BindingPoster.h"
@@ -151,6 +152,20 @@ class LabEndToEndTest : public startuptest::StartUpTest {
     return nullptr;
   }
 
+  // A finger drags the tile out to the stage point `drop`; then half a second passes.
+  void dragTileTo(const platform::display::DisplayObject& tile, QPointF drop) {
+    const QPointF start = tile.localToGlobal(QPointF(103, 103));
+    down(start);
+    clock_->advance(16);
+    move(start - QPointF(20, 0));
+    frames(1);
+    move((start + drop) / 2);
+    frames(1);
+    move(drop);
+    up(drop);
+    wait(0.5);
+  }
+
   // Drags `name` from its toolbox tile to the stage point `drop`; answers the new apparatus.
   template <class T>
   std::shared_ptr<T> dragOut(const QString& className, QPointF drop) {
@@ -173,22 +188,23 @@ class LabEndToEndTest : public startuptest::StartUpTest {
     if (!tile) return nullptr;
     const auto shelf = bench_->equipmentContainer();
     const int before = shelf->numChildren();
-    const QPointF start = tile->localToGlobal(QPointF(103, 103));
-    down(start);
-    clock_->advance(16);
-    move(start - QPointF(20, 0));
-    frames(1);
-    move((start + drop) / 2);
-    frames(1);
-    move(drop);
-    up(drop);
-    wait(0.5);
+    dragTileTo(*tile, drop);
     EXPECT_EQ(shelf->numChildren(), before + 1) << className.toStdString();
     if (shelf->numChildren() != before + 1) return nullptr;
     const auto shell =
         std::dynamic_pointer_cast<physics::view::EquipmentShell>(shelf->getChildAt(-1));
     if (!shell) return nullptr;
     return std::dynamic_pointer_cast<T>(shell->apparatus());
+  }
+
+  // The apparatus of class T on the bench, bottom to top.
+  template <class T>
+  std::vector<std::shared_ptr<T>> all() const {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& shell : bench_->getEquipmentShellArray()) {
+      if (auto a = std::dynamic_pointer_cast<T>(shell->apparatus())) out.push_back(a);
+    }
+    return out;
   }
 
   static QPointF terminal(const experimentalApparatus::BASEElectricity& a, const QString& name) {

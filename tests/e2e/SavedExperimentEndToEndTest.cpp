@@ -62,14 +62,6 @@ class SavedExperimentEndToEndTest : public e2e::LabEndToEndTest {
   void send(const QString& name, const QVariant& body = {}, const QString& type = {}) {
     physics::PhysicsFacade::getInstance().sendNotification(name, body, type);
   }
-  template <class T>
-  std::vector<std::shared_ptr<T>> all() const {
-    std::vector<std::shared_ptr<T>> out;
-    for (const auto& shell : bench_->getEquipmentShellArray()) {
-      if (auto a = std::dynamic_pointer_cast<T>(shell->apparatus())) out.push_back(a);
-    }
-    return out;
-  }
   void connect(ElecWire& wire, QPointF first, QPointF second) {
     drag(stagePos(*wire.h1_mc), first);
     wait(0.3);

@@ -1,8 +1,10 @@
 #include "physics/utils/ClassRegisterManager.h"
 
 #include "experimentalApparatus/ElecMagnetTool/Ball.h"
+#include "experimentalApparatus/ElecMagnetTool/BlackNeedle.h"
 #include "experimentalApparatus/ElecMagnetTool/CathodeRayTube.h"
 #include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
+#include "experimentalApparatus/ElecMagnetTool/DengBan.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectriMag100cElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectriMag50cElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectriMotorElectri.h"
@@ -19,6 +21,7 @@
 #include "experimentalApparatus/ElecMagnetTool/MagnetNeedle.h"
 #include "experimentalApparatus/ElecMagnetTool/PaperClip.h"
 #include "experimentalApparatus/ElecMagnetTool/RectCoidElectri.h"
+#include "experimentalApparatus/ElecMagnetTool/RedNeedle.h"
 #include "experimentalApparatus/ElecMagnetTool/HighVoltagePower.h"
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
 #include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
@@ -106,6 +109,9 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::SensitivityGalvanometer>();
   registry.registerApparatus<em::HighVoltagePower>();
   registry.registerApparatus<em::CathodeRayTube>();
+  registry.registerApparatus<em::DengBan>();
+  registry.registerApparatus<em::RedNeedle>();
+  registry.registerApparatus<em::BlackNeedle>();
   registry.registerApparatus<em::SilkHandKerchief>();
   registry.registerApparatus<em::Stent>();
   registry.registerApparatus<em::TwoPoles>();

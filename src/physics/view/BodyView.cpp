@@ -353,10 +353,12 @@ void BodyView::deleteEquipment(const std::shared_ptr<DisplayObject>& target, boo
   auto shell = asShell(target);
   if (!shell) shell = asShell(target->parent());
   if (!shell || shell->parentObject() != equipment_.get()) return;
+  const auto apparatus = shell->apparatus();
   // Disposing releases listeners and scheduled work only: whoever still holds the shell or the
   // apparatus keeps a readable, silent object.
   equipment_->removeChild(shell, true);
   if (playSound) playEffect(getSound(SoundStr::DELETE_SOUND));
+  if (apparatus) apparatus->deletedFromBench(*this);
 }
 
 // ---- Raising ----
@@ -572,6 +574,7 @@ void BodyView::thisTouch(TouchEvent& event) {
         if (electrical && electrical->bindEquipment() &&
             shell->parentObject() == equipment_.get()) {
           equipment_->removeChild(shell, true);
+          electrical->deletedFromBench(*this);
         }
       }
       if (touch->id() == dragTouchId_) {

@@ -108,7 +108,8 @@ class BodyView : public base::BaseSprite, public experimentalApparatus::IBenchVi
   requires std::same_as<V, QVariant>
   void updateEquipmentContainer(const V& snapshot) { rebuild(snapshot); }
   void updateEquipmentContainer(const Snapshot& snapshot);
-  // Deletes the shell given, or the shell around the apparatus given, when it is on the bench.
+  // Deletes the shell given, or the shell around the apparatus given, when it is on the bench;
+  // then tells the apparatus (deletedFromBench).
   void deleteEquipment(const std::shared_ptr<platform::display::DisplayObject>& target,
                        bool playSound = true);
   // The bench's touch handler.

@@ -92,7 +92,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "ElecEnergyUSA", "ConductorWithInsulatingPillarAndMetalFoil", "ElectriScope",
                          "CoulombBalance", "PositiveCharge", "MwetalGauze",
                          "ParallelPlateCondenser", "SensitivityGalvanometer", "HighVoltagePower",
-                         "CathodeRayTube", "SpacedCoil", "SolenoidElectri", "TwoPoles", "HandGenerator", "ElectriMotorElectri",
+                         "CathodeRayTube", "DengBan", "SpacedCoil", "SolenoidElectri", "TwoPoles", "HandGenerator", "ElectriMotorElectri",
                          "RectCoidElectri", "ElectromagneticMode",
                           "ThreePhaseSupply", "ThreePhaseCoil", "SupportHaveMagnets",
                           "WireRetainingClip"}));
