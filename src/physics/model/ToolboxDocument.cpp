@@ -78,6 +78,7 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <paid id="181" sortId="43" name="灵敏电流计" ename="Sensitive Galvanometer" icon="galvanometer" definitionName="experimentalApparatus.ElecMagnetTool::SensitivityGalvanometer"/>
     <paid id="182" sortId="44" name="高压电源" ename="High-Voltage Supply" icon="high_voltage_power" definitionName="experimentalApparatus.vdrMagnetic::HighVoltagePower"/>
     <paid id="183" sortId="45" name="阴极射线管" ename="Cathode-Ray Tube" icon="cathode_ray_tube" definitionName="experimentalApparatus.ElecMagnetTool::CathodeRayTube"/>
+    <paid id="120" sortId="120" name="自感线圈" ename="Self-Induction Coil" icon="self_induction_coil" definitionName="experimentalApparatus.ElecMagnetTool::SimpleCoilSkin"/>
     <paid id="130" sortId="130" name="导体切割磁感线" ename="Rod Between Two Poles" icon="two_poles" definitionName="experimentalApparatus.ElecMagnetTool::TwoPoles"/>
     <paid id="131" sortId="131" name="手摇发电机" ename="Hand Generator" icon="hand_generator" definitionName="experimentalApparatus.ElecMagnetTool::HandGenerator"/>
     <paid id="132" sortId="132" name="直流电动机模型" ename="DC Motor Model" icon="electric_motor" definitionName="experimentalApparatus.ElecMagnetTool::ElectriMotorElectri"/>

@@ -21,6 +21,7 @@
 #include "experimentalApparatus/ElecMagnetTool/RubberRod.h"
 #include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
 #include "experimentalApparatus/ElecMagnetTool/SilkHandKerchief.h"
+#include "experimentalApparatus/ElecMagnetTool/SimpleCoilSkin.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/ElecMagnetTool/TwoPoles.h"
 #include "experimentalApparatus/Electricity/Capacitance.h"
@@ -93,6 +94,7 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::HighVoltagePower>();
   registry.registerApparatus<em::CathodeRayTube>();
   registry.registerApparatus<em::SilkHandKerchief>();
+  registry.registerApparatus<em::SimpleCoilSkin>();
   registry.registerApparatus<em::Stent>();
   registry.registerApparatus<em::TwoPoles>();
   registry.registerApparatus<em::HandGenerator>();

@@ -91,8 +91,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "ElecEnergyUSA", "ConductorWithInsulatingPillarAndMetalFoil", "ElectriScope",
                          "CoulombBalance", "PositiveCharge", "MwetalGauze",
                          "ParallelPlateCondenser", "SensitivityGalvanometer", "HighVoltagePower",
-                         "CathodeRayTube", "TwoPoles", "HandGenerator", "ElectriMotorElectri",
-                         "RectCoidElectri", "ElectromagneticMode"}));
+                         "CathodeRayTube", "SimpleCoilSkin", "TwoPoles", "HandGenerator",
+                         "ElectriMotorElectri", "RectCoidElectri", "ElectromagneticMode"}));
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist),
             (QStringList{"Stent", "InsulatingFrame", "Electrolyte"}));
   const auto& tiles = basic()->equipmentIconVector;
