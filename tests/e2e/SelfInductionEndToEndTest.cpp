@@ -17,6 +17,7 @@
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecSinglePloeSingleThrowSwitch.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
+#include "experimentalApparatus/utils/DynamicSprite.h"
 #include "support/PicturePath.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(SelfInductionEndToEndTest, TheLampLightsSlowlyBehindTheCoil) {
   ASSERT_TRUE(cell && knife && lamp && coil);
 
   std::shared_ptr<ElecWire> wires[4];
-  const QPointF parks[4] = {{250, 850}, {800, 400}, {1450, 850}, {800, 1350}};
+  const QPointF parks[4] = {{250, 850}, {800, 400}, {1300, 850}, {800, 1350}};
   for (int i = 0; i < 4; ++i) {
     wires[i] = dragOut<ElecWire>(QStringLiteral("ElecWire"), parks[i]);
     ASSERT_NE(wires[i], nullptr) << i;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "MagKit.h"
@@ -90,6 +91,7 @@ struct DecayCase {
   double power;  // the EMF the jump gives
   // The EMF after each step while it is not yet over; the last step always leaves 0.
   std::vector<double> path;
+  friend void PrintTo(const DecayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CoilDecayTest : public CoilFixture, public ::testing::WithParamInterface<DecayCase> {};
@@ -144,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecayCase{"sign_flip", 1.5, -1.5, -1.5, flipped(-1.5, 0.15)},
                       DecayCase{"sign_flip_upwards", -1, 1, 1, flipped(1, 0.1)},
                       DecayCase{"falling_to_a_lower_voltage", 3, 1, -2, linear(-2, -0.1)},
-                      // Jumps whose twenty sums round just above the last step.
+                      // Jumps whose sums round the other way: the last gap comes out just
+                      // under one step rather than just over it.
                       DecayCase{"rounding_0_065V", 0, 0.065, 0.065, linear(0.065, 0.00325)},
                       DecayCase{"rounding_0_169V", 0, 0.169, 0.169, linear(0.169, 0.00845)}),
     [](const auto& info) { return std::string(info.param.name); });
