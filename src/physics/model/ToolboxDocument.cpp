@@ -84,6 +84,7 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <paid id="182" sortId="44" name="高压电源" ename="High-Voltage Supply" icon="high_voltage_power" definitionName="experimentalApparatus.vdrMagnetic::HighVoltagePower"/>
     <paid id="183" sortId="45" name="阴极射线管" ename="Cathode-Ray Tube" icon="cathode_ray_tube" definitionName="experimentalApparatus.ElecMagnetTool::CathodeRayTube"/>
     <paid id="100" sortId="100" name="等势线描绘板" ename="Equipotential Board" icon="equipotential_board" definitionName="experimentalApparatus.ElecMagnetTool::DengBan"/>
+    <paid id="120" sortId="120" name="自感线圈" ename="Self-Induction Coil" icon="self_induction_coil" definitionName="experimentalApparatus.ElecMagnetTool::SimpleCoilSkin"/>
     <paid id="130" sortId="130" name="导体切割磁感线" ename="Rod Between Two Poles" icon="two_poles" definitionName="experimentalApparatus.ElecMagnetTool::TwoPoles"/>
     <paid id="131" sortId="131" name="手摇发电机" ename="Hand Generator" icon="hand_generator" definitionName="experimentalApparatus.ElecMagnetTool::HandGenerator"/>
     <paid id="132" sortId="132" name="直流电动机模型" ename="DC Motor Model" icon="electric_motor" definitionName="experimentalApparatus.ElecMagnetTool::ElectriMotorElectri"/>

@@ -29,6 +29,7 @@
 #include "experimentalApparatus/ElecMagnetTool/SolenoidElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/SolenoidalWinding.h"
 #include "experimentalApparatus/ElecMagnetTool/SpacedCoil.h"
+#include "experimentalApparatus/ElecMagnetTool/SimpleCoilSkin.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
 #include "experimentalApparatus/ElecMagnetTool/TwoPoles.h"
 #include "experimentalApparatus/ElecMagnetTool/SupportHaveMagnets.h"
@@ -113,6 +114,7 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::RedNeedle>();
   registry.registerApparatus<em::BlackNeedle>();
   registry.registerApparatus<em::SilkHandKerchief>();
+  registry.registerApparatus<em::SimpleCoilSkin>();
   registry.registerApparatus<em::Stent>();
   registry.registerApparatus<em::TwoPoles>();
   registry.registerApparatus<em::HandGenerator>();
