@@ -78,14 +78,6 @@ class BenchToolsEndToEndTest : public e2e::LabEndToEndTest {
     return out;
   }
 
-  // The first apparatus of that class on the bench, or none.
-  template <class T>
-  std::shared_ptr<T> find() const {
-    for (const auto& shell : bench_->getEquipmentShellArray()) {
-      if (auto a = std::dynamic_pointer_cast<T>(shell->apparatus())) return a;
-    }
-    return nullptr;
-  }
   static int facadeUndoDepth() {
     const auto proxy = physics::PhysicsFacade::getInstance().retrieveProxyAs<physics::model::PhysicsDataProxy>(
         physics::model::PhysicsDataProxy::NAME);

@@ -3,10 +3,8 @@
 // induction pair charged by a rod held near it and parted, then the bench rebuilt from its
 // record as undo does. Every step is a touch on the stage.
 //
-// LAB_E2E_PICTURE_DIR names a folder (under the build tree) for the pictures of the lesson;
-// unset, nothing is written.
+// The stage is drawn after each step under the build folder (test-pictures/e2e_*.png).
 
-#include <QDir>
 #include <cmath>
 
 #include "LabEndToEnd.h"
@@ -29,17 +27,8 @@ namespace {
 
 using namespace experimentalApparatus::ElecMagnetTool;
 
-const QString kPackage = QStringLiteral("experimentalApparatus.ElecMagnetTool::");
-
 class ElectrostaticsEndToEndTest : public e2e::LabEndToEndTest {
  protected:
-  template <class T>
-  std::shared_ptr<T> take(const char* name, QPointF drop) {
-    return dragOutQualified<T>(kPackage + QLatin1String(name), drop);
-  }
-  static QPointF origin(const platform::display::DisplayObject& o) {
-    return o.localToGlobal(QPointF(0, 0));
-  }
   // Rubs: holds the cloth at `grip` and moves it to and fro `moves` times.
   void rub(QPointF grip, int moves) {
     down(grip);
@@ -56,12 +45,6 @@ class ElectrostaticsEndToEndTest : public e2e::LabEndToEndTest {
   void carry(const platform::display::DisplayObject& body, QPointF grip, QPointF target) {
     drag(grip, grip + (target - origin(body)));
     wait(0.3);
-  }
-  void picture(const char* name) {
-    const QByteArray dir = qgetenv("LAB_E2E_PICTURE_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    EXPECT_TRUE(stage_->drawToImage(1.0).save(QString::fromLocal8Bit(dir) + "/" + name + ".png"));
   }
   static double degrees(const StaticElectriBC& body) {
     return body.compnent->rotation() * 180 / M_PI;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "experimentalApparatus/BASEElectricity.h"
-#include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
+#include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "physics/PhysicsFacade.h"
 #include "physics/PhysicsMain.h"
@@ -31,6 +31,7 @@
 #include "platform/anim/ManualClock.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Stage.h"
+#include "support/PicturePath.h"
 #include "support/WaitUntil.h"
 
 namespace e2e {
@@ -38,6 +39,7 @@ namespace e2e {
 using physics::view::equipment_tool::EquipmentToolNavigationAbstract;
 
 inline const QString kPackage = QStringLiteral("experimentalApparatus.Electricity::");
+inline const QString kToolPackage = QStringLiteral("experimentalApparatus.ElecMagnetTool::");
 
 class LabEndToEndTest : public startuptest::StartUpTest {
  protected:
@@ -174,8 +176,7 @@ class LabEndToEndTest : public startuptest::StartUpTest {
   // An apparatus of the electromagnetism package, dragged out and past its arrival pass.
   template <class T>
   std::shared_ptr<T> takeMagnetic(const char* className, QPointF drop) {
-    auto body = dragOutQualified<T>(
-        QStringLiteral("experimentalApparatus.ElecMagnetTool::") + QLatin1String(className), drop);
+    auto body = take<T>(className, drop);
     wait(0.3);
     return body;
   }
@@ -205,6 +206,29 @@ class LabEndToEndTest : public startuptest::StartUpTest {
       if (auto a = std::dynamic_pointer_cast<T>(shell->apparatus())) out.push_back(a);
     }
     return out;
+  }
+
+  // The stage at half size for a look: <build>/test-pictures/e2e_<name>.png.
+  void picture(const QString& name) {
+    EXPECT_TRUE(stage_->drawToImage(0.5).save(
+        testsupport::picturePath(QStringLiteral("e2e_") + name + QStringLiteral(".png"))));
+  }
+  // The first apparatus of that class on the bench, or none.
+  template <class T>
+  std::shared_ptr<T> find() const {
+    for (const auto& shell : bench_->getEquipmentShellArray()) {
+      if (auto a = std::dynamic_pointer_cast<T>(shell->apparatus())) return a;
+    }
+    return nullptr;
+  }
+
+  // An apparatus of the electromagnetism package dragged out to `drop`.
+  template <class T>
+  std::shared_ptr<T> take(const char* className, QPointF drop) {
+    return dragOutQualified<T>(kToolPackage + QLatin1String(className), drop);
+  }
+  static QPointF origin(const platform::display::DisplayObject& o) {
+    return o.localToGlobal(QPointF(0, 0));
   }
 
   static QPointF terminal(const experimentalApparatus::BASEElectricity& a, const QString& name) {

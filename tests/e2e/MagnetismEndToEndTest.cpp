@@ -3,10 +3,8 @@
 // carried along with the magnet and left lying when the magnet is deleted. Every step is a
 // touch on the stage.
 //
-// LAB_E2E_PICTURE_DIR names a folder (under the build tree) for the pictures of the lesson;
-// unset, nothing is written.
+// The stage is drawn after each step under the build folder (test-pictures/e2e_*.png).
 
-#include <QDir>
 #include <cmath>
 
 #include "LabEndToEnd.h"
@@ -28,15 +26,6 @@ class MagnetismEndToEndTest : public e2e::LabEndToEndTest {
   template <class T>
   std::shared_ptr<T> take(const char* name, QPointF drop) {
     return takeMagnetic<T>(name, drop);
-  }
-  static QPointF origin(const platform::display::DisplayObject& o) {
-    return o.localToGlobal(QPointF(0, 0));
-  }
-  void picture(const char* name) {
-    const QByteArray dir = qgetenv("LAB_E2E_PICTURE_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    EXPECT_TRUE(stage_->drawToImage(1.0).save(QString::fromLocal8Bit(dir) + "/" + name + ".png"));
   }
   static double degrees(const MagnetNeedle& c) { return c.needleRotation() * 180 / M_PI; }
 };

@@ -317,7 +317,8 @@ SLAB_W, SLAB_H = 42, 290
 
 
 def draw_slab(s, sw=SW):
-    return (path(rrect_d(2, 2, 38, 286, 4, 4, 4, 4), fill=SLAB_FILL, fill_opacity=0.85, stroke="#9a6f12",
+    # Fully opaque: the slab takes touches only on its opaque pixels.
+    return (path(rrect_d(2, 2, 38, 286, 4, 4, 4, 4), fill=SLAB_FILL, stroke="#9a6f12",
                  stroke_width=sw) +
             path("M 10 14 V 276", stroke=WHITE, stroke_opacity=0.55, stroke_width=4, stroke_linecap="round"))
 
