@@ -16,6 +16,7 @@
 #include "physics/SceneMain.h"
 #include "physics/services/IHeadingSource.h"
 #include "platform/device/UncaughtErrors.h"
+#include "simulation/MagneticField_Update.h"
 
 namespace {
 
@@ -28,6 +29,35 @@ class MagnetismEndToEndTest : public e2e::LabEndToEndTest {
     return takeMagnetic<T>(name, drop);
   }
   static double degrees(const MagnetNeedle& c) { return c.needleRotation() * 180 / M_PI; }
+  // `v` turned clockwise on the screen by `radians`.
+  static QPointF turned(QPointF v, double radians) {
+    return {v.x() * std::cos(radians) - v.y() * std::sin(radians),
+            v.x() * std::sin(radians) + v.y() * std::cos(radians)};
+  }
+  // Takes the magnet's rotate handle and carries it round the magnet's origin by `by` degrees
+  // (clockwise on the screen) in small steps.
+  void turnByHandle(const StaticMagBC& magnet, double by) {
+    const QPointF o = origin(magnet);
+    const QPointF start = magnet.rotateHandle()->localToGlobal(QPointF(0, 0));
+    const int steps = 12;
+    down(start);
+    QPointF at = start;
+    for (int i = 1; i <= steps; ++i) {
+      clock_->advance(16);
+      at = o + turned(start - o, by * M_PI / 180 * i / steps);
+      move(at);
+      frames(1);
+    }
+    up(at);
+    wait(0.3);
+  }
+  // Where the needle lies in the field the engine works out at the compass.
+  static double fieldDegrees(const MagnetNeedle& c) {
+    const QPointF f =
+        physics::SceneMain::current()->VDR_mag_field()->getMagV(origin(c).x(), origin(c).y());
+    return (std::atan2(f.y(), f.x()) + M_PI / 2) * 180 / M_PI;
+  }
+  static double angleOff(double a, double b) { return std::fabs(std::remainder(a - b, 360)); }
 };
 
 TEST_F(MagnetismEndToEndTest, MagnetsTurnCompassesAndPickUpClips) {
@@ -104,6 +134,75 @@ TEST_F(MagnetismEndToEndTest, MagnetsTurnCompassesAndPickUpClips) {
 
   const int errorsAfter = platform::device::UncaughtErrors::reportedCount();
   EXPECT_EQ(errorsAfter, errorsBefore);
+}
+
+TEST_F(MagnetismEndToEndTest, TurningAMagnetByItsHandleTurnsTheCompassesAndCarriesItsClips) {
+  const int errorsBefore = platform::device::UncaughtErrors::reportedCount();
+  const auto bar = take<MagnetBar>("MagnetBar", {700, 600});
+  ASSERT_TRUE(bar);
+  const QPointF o = origin(*bar);
+  // One compass below the bar's middle, one beyond its north end.
+  const auto below = take<MagnetNeedle>("MagnetNeedle", o + QPointF(0, 420));
+  const auto beyond = take<MagnetNeedle>("MagnetNeedle", o + QPointF(400, 0));
+  ASSERT_TRUE(below && beyond);
+  // Below the middle the field runs from the north end (right) to the south end (left); beyond
+  // the north end it points away from it.
+  EXPECT_LT(angleOff(degrees(*below), 270), 10);
+  EXPECT_LT(angleOff(degrees(*beyond), 90), 10);
+
+  // Three clips on the north pole, and one lying free where the north pole will come to.
+  const QPointF north = bar->right->magPoint;
+  std::vector<std::shared_ptr<PaperClip>> held;
+  for (const double a : {-0.6, 0.0, 0.6}) {
+    held.push_back(
+        take<PaperClip>("PaperClip", north + QPointF(90 * std::cos(a), 90 * std::sin(a))));
+    ASSERT_TRUE(held.back());
+    EXPECT_EQ(held.back()->holder(), bar->right);
+  }
+  const QPointF northTurned = o + turned(north - o, M_PI / 2);
+  const auto lying = take<PaperClip>("PaperClip", northTurned + QPointF(0, 95));
+  ASSERT_TRUE(lying);
+  EXPECT_EQ(lying->holder(), nullptr);
+  std::vector<double> clipTurn;
+  for (const auto& c : held) clipTurn.push_back(c->rotation());
+  picture("magnetism-4-before-turn");
+
+  // A quarter turn clockwise by the handle: the magnet turns about its origin, not moving.
+  turnByHandle(*bar, 90);
+  EXPECT_NEAR(bar->compnent->rotation(), M_PI / 2, 1e-6);
+  EXPECT_EQ(origin(*bar), o);
+  const QPointF pole = bar->right->magPoint;
+  EXPECT_LT(std::hypot(pole.x() - northTurned.x(), pole.y() - northTurned.y()), 1e-6);
+  // The compasses lie along the turned field: the one below now faces the north pole's end and
+  // points straight away from it, down.
+  EXPECT_LT(angleOff(degrees(*below), fieldDegrees(*below)), 1e-6);
+  EXPECT_LT(angleOff(degrees(*beyond), fieldDegrees(*beyond)), 1e-6);
+  EXPECT_LT(angleOff(degrees(*below), 180), 10);
+  EXPECT_GT(angleOff(degrees(*beyond), 90), 20);
+  // Turning releases nothing: the strength did not change. The clips turned with the pole by the
+  // same angle and sit on it where it now is; the clip the pole swept up to is picked up.
+  for (size_t i = 0; i < held.size(); ++i) {
+    EXPECT_EQ(held[i]->holder(), bar->right) << i;
+    EXPECT_NEAR(held[i]->rotation() - clipTurn[i], M_PI / 2, 1e-6) << i;
+    EXPECT_LT(std::hypot(held[i]->magPoint.x() - pole.x(), held[i]->magPoint.y() - pole.y()), 70)
+        << i;
+  }
+  EXPECT_EQ(lying->holder(), bar->right);
+  EXPECT_EQ(bar->right->heldClips().size(), 4u);
+  picture("magnetism-5-turned");
+
+  // Turned back: the compasses follow again and the four clips stay on the pole.
+  turnByHandle(*bar, -90);
+  EXPECT_NEAR(bar->compnent->rotation(), 0, 1e-6);
+  EXPECT_LT(angleOff(degrees(*below), 270), 10);
+  EXPECT_LT(angleOff(degrees(*beyond), 90), 10);
+  EXPECT_EQ(bar->right->heldClips().size(), 4u);
+  for (const auto& c : bar->right->heldClips()) {
+    EXPECT_LT(std::hypot(c->magPoint.x() - north.x(), c->magPoint.y() - north.y()), 70);
+  }
+  picture("magnetism-6-turned-back");
+
+  EXPECT_EQ(platform::device::UncaughtErrors::reportedCount(), errorsBefore);
 }
 
 }  // namespace
