@@ -41,8 +41,6 @@ namespace {
 
 const QString kParticleAtlas = QStringLiteral("StaticElectriBC");
 const QString kParticleRegion = QStringLiteral("elecDot");
-const QString kRotation = QStringLiteral("rotation");
-constexpr double kRotateIconHalf = 37.5;
 constexpr double kPassDelay = 0.050;
 constexpr double kRubStep = 0.5;
 
@@ -56,25 +54,14 @@ bool inRubWindow(const QPointF& d, double top, double bottom) {
   return d.x() > -280.0 && d.x() <= 240.0 && d.y() >= top && d.y() <= bottom;
 }
 
-// The angle swept between two points about the origin, unwrapped into (-pi, pi].
-double sweptAngle(const QPointF& from, const QPointF& to) {
-  double delta = std::atan2(to.y(), to.x()) - std::atan2(from.y(), from.x());
-  if (delta > M_PI) delta -= 2.0 * M_PI;
-  if (delta <= -M_PI) delta += 2.0 * M_PI;
-  return delta;
-}
-
 }  // namespace
 
 const QString StaticElectriBC::STATIC_ELECTRY_SET =
     QStringLiteral("experimentalApparatus::StaticElectrySet");
 
 StaticElectriBC::StaticElectriBC()
-    : allCompArr(std::make_shared<ElecBodyList>()),
-      staCompArr(std::make_shared<ElecBodyList>()),
-      compnent(std::make_shared<Sprite>()) {
+    : allCompArr(std::make_shared<ElecBodyList>()), staCompArr(std::make_shared<ElecBodyList>()) {
   registerPackedAtlas(kParticleAtlas, kParticleAtlas);
-  compnent->setName(QStringLiteral("compnent"));
 }
 
 StaticElectriBC::~StaticElectriBC() = default;
@@ -96,11 +83,7 @@ QString StaticElectriBC::numberText(double value) {
 }
 
 void StaticElectriBC::initFirst(std::optional<QPointF> labelPoint) {
-  if (!compnentAdded_) {
-    compnentAdded_ = true;
-    if (thisObj.expired()) thisObj = ApparatusRef(this);
-    addChild(compnent);
-  }
+  addCompnent();
   if (!labelPoint) return;
   numLabel_ = std::make_shared<Sprite>();
   numLabel_->setName(QStringLiteral("numLabel"));
@@ -131,46 +114,6 @@ void StaticElectriBC::setGanNum(double value) {
   ganNum_ = canCreateGanYingElec ? value : 0.0;
 }
 
-void StaticElectriBC::addRotate(std::optional<QPointF> point) {
-  if (!canRotate || rotateBox_) return;
-  const QPointF at = point.value_or(QPointF(width(), height()));
-  rotateBox_ = std::make_shared<Sprite>();
-  rotateBox_->setName(QStringLiteral("rotateBox"));
-  rotateIcon_ = std::make_shared<platform::display::MovieClip>(
-      getTextures(BASE_ELECTRICITY_ATLAS, QStringLiteral("rotate")), 12.0);
-  rotateIcon_->setLoop(true);
-  rotateIcon_->setPosition(-kRotateIconHalf, -kRotateIconHalf);
-  rotateBox_->addChild(rotateIcon_);
-  rotateBox_->setPosition(at.x(), at.y());
-  compnent->addChild(rotateBox_);
-  rotateIcon_->play();
-  rotateBox_->addTouchListener([this](TouchEvent& e) { rotateTouch(e); });
-}
-
-std::shared_ptr<DisplayObject> StaticElectriBC::rotateHandle() const {
-  return rotateBox_;
-}
-
-void StaticElectriBC::rotateTouch(TouchEvent& event) {
-  const auto touch = event.getTouch(rotateBox_.get());
-  if (!touch) return;
-  switch (touch->phase()) {
-    case TouchPhase::Began:
-      setCannotSystemDrag(true);
-      break;
-    case TouchPhase::Moved:
-      // Measured about the body's origin in its own, unturned axes.
-      compnent->setRotation(compnent->rotation() + sweptAngle(touch->getPreviousLocation(*this),
-                                                              touch->getLocation(*this)));
-      break;
-    case TouchPhase::Ended:
-      setCannotSystemDrag(false);
-      break;
-    default:
-      break;
-  }
-}
-
 void StaticElectriBC::init(const std::vector<QPointF>& points, double elecNum, bool rotates,
                            std::optional<QPointF> rotatePoint, std::optional<QPointF> chargePoint,
                            std::optional<QPointF> labelPoint) {
@@ -183,23 +126,7 @@ void StaticElectriBC::init(const std::vector<QPointF>& points, double elecNum, b
   dotBox_->setTouchable(false);
   compnent->addChild(dotBox_);
 
-  hitPoints = points;
-  QRectF box;
-  if (!points.empty()) {
-    double l = points.front().x(), r = l, t = points.front().y(), b = t;
-    for (const QPointF& p : points) {
-      l = std::min(l, p.x());
-      r = std::max(r, p.x());
-      t = std::min(t, p.y());
-      b = std::max(b, p.y());
-    }
-    box = QRectF(l, t, r - l, b - t);
-  }
-  hitRect = box;
-  hitSP = getRealRectSP(QRectF(0, 0, hitRect.width(), hitRect.height()));
-  hitSP->setName(QStringLiteral("hitSP"));
-  hitSP->setPosition(hitRect.x(), hitRect.y());
-  compnent->addChild(hitSP);
+  setHitOutline(points);
   fresh_elecPoint();
 
   createElecDots();
@@ -273,14 +200,8 @@ void StaticElectriBC::freshDotFrom_elecNum() {
 
 void StaticElectriBC::txtNumChanged(double) {}
 
-std::shared_ptr<BASEElectricity> StaticElectriBC::passObject() const {
-  if (const auto other = thisObj.lock()) return other;
-  return std::dynamic_pointer_cast<BASEElectricity>(
-      const_cast<StaticElectriBC*>(this)->weak_from_this().lock());
-}
-
 void StaticElectriBC::diyChanged() {
-  BASEElectricity::diyChanged();
+  FieldBody::diyChanged();
   if (!stageObject()) return;
   const auto root = std::dynamic_pointer_cast<simulation::IElectricFieldRoot>(displayRoot());
   const auto engine = root ? root->VDR_static_elec() : nullptr;
@@ -392,25 +313,6 @@ void StaticElectriBC::clear_elecNum() {
 
 void StaticElectriBC::setGetElecVFunc(ElecVFunc) {}
 
-std::optional<QPointF> StaticElectriBC::footholdGlobalPoint() const {
-  return QPointF(874.0, physics::AppStr::H / 2.0);
-}
-
-QVariantMap StaticElectriBC::getData() {
-  QVariantMap record = BASEElectricity::getData();
-  record.insert(kRotation, compnent->rotation());
-  objectData = record;
-  return record;
-}
-
-void StaticElectriBC::setData(const QVariantMap& record) {
-  const QVariant rotation = record.value(kRotation);
-  bool ok = false;
-  const double radians = rotation.toDouble(&ok);
-  if (ok && std::isfinite(radians)) compnent->setRotation(radians);
-  BASEElectricity::setData(record);
-}
-
 void StaticElectriBC::standardTouch(TouchEvent& event) {
   if (!stageObject()) return;
   onTouchBegin(event);
@@ -445,14 +347,14 @@ void StaticElectriBC::stopStandardTouch() {
 }
 
 void StaticElectriBC::added(Event& event) {
-  BASEElectricity::added(event);
+  FieldBody::added(event);
   startStandardTouch();
 }
 
 void StaticElectriBC::removed(Event& event) {
   diyChanged();
   stopStandardTouch();
-  BASEElectricity::removed(event);
+  FieldBody::removed(event);
 }
 
 }  // namespace experimentalApparatus::ElecMagnetTool

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/display/ClassName.h"
-
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -12,13 +10,12 @@
 #include <optional>
 #include <vector>
 
-#include "experimentalApparatus/ApparatusRef.h"
-#include "experimentalApparatus/BASEElectricity.h"
+#include "experimentalApparatus/ElecMagnetTool/FieldBody.h"
+#include "platform/display/ClassName.h"
 
 namespace platform::display {
 class DisplayObject;
 class Event;
-class MovieClip;
 class ParticleEmitter;
 class Sprite;
 class TextField;
@@ -34,15 +31,15 @@ using SharedElecBodyList = std::shared_ptr<ElecBodyList>;
 // The field probe of a pass: the field at a stage point, leaving out the entries of some uids.
 using ElecVFunc = std::function<QPointF(const QPointF&, const QStringList&)>;
 
-// Every charged body and electrostatic tool. It adds to an apparatus: its own charge and an
+// Every charged body and electrostatic tool. It adds to a field body: its own charge and an
 // induced number shown as a particle cloud and a number label, the contact region and charge
-// point the electric pass reads, an optional rotate handle, the standard touch handling that
-// asks for passes, the rule pass (rubbing, hanging pith balls) and its rotation in the record.
+// point the electric pass reads, the standard touch handling that asks for passes and the rule
+// pass (rubbing, hanging pith balls).
 //
 // Charges are held as whole tenths: every value a body takes is brought down to its tenth (a
 // value a hair below a tenth, as floating-point sums give, counts as that tenth), so sharing
 // and halving never lose a tenth to rounding.
-class StaticElectriBC : public BASEElectricity {
+class StaticElectriBC : public FieldBody {
   LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", StaticElectriBC)
  public:
   StaticElectriBC();
@@ -55,20 +52,13 @@ class StaticElectriBC : public BASEElectricity {
   // ---- State ----
   // A top-level body that is not composite carries charge itself; tools and composites: false.
   bool isYuan = true;
-  // What the body hands to the engine: itself, or the composite it is a part of.
-  ApparatusRef thisObj;
   // Accepts an induced number.
   bool canCreateGanYingElec = false;
-  // Outline of the charge region in compnent coordinates, and its bounding rectangle.
-  std::vector<QPointF> hitPoints;
-  QRectF hitRect;
-  // Invisible rectangle of hitRect inside compnent; its stage box is the contact region.
-  std::shared_ptr<utils::DynamicSprite> hitSP;
+  // hitSP's stage box (the outline given to init) is the contact region.
   bool canhit = true;
   // Charge point, stage units.
   QPointF elecPoint;
   std::shared_ptr<platform::display::DisplayObject> gan_elecPointSP;
-  bool canRotate = false;
   // The standard touch handling asks for passes.
   bool isDragDownCheck = true;
   // isLock was set by a shielding cage in the latest pass (the next pass clears it first).
@@ -81,8 +71,6 @@ class StaticElectriBC : public BASEElectricity {
   SharedElecBodyList allCompArr;
   SharedElecBodyList staCompArr;
   ElecBodyList friendArr;
-  // Holds the pictures; its rotation is the body's rotation.
-  const std::shared_ptr<platform::display::Sprite> compnent;
 
   // ---- Operations ----
   // First call: thisObj (when unset) and compnent as a child; with a point, a number label.
@@ -91,8 +79,6 @@ class StaticElectriBC : public BASEElectricity {
   void freshNumLabel(double value);
   double ganNum() const;
   void setGanNum(double value);
-  // The rotate handle at `point` ((width, height) of the body when none), when canRotate.
-  void addRotate(std::optional<QPointF> point = std::nullopt);
   // Builds a carrier: label, charge, particle box, charge region, particles, rotate handle,
   // charge-point marker, display, and a pass 50 ms later.
   void init(const std::vector<QPointF>& points, double elecNum = 0.0, bool canRotate = false,
@@ -124,20 +110,11 @@ class StaticElectriBC : public BASEElectricity {
   // Written by the pass on bodies that take a field probe; ignored elsewhere.
   virtual void setGetElecVFunc(ElecVFunc probe);
 
-  std::optional<QPointF> dragDropPoint() const override { return QPointF(0, 0); }
-  std::optional<QPointF> footholdGlobalPoint() const override;
-  // The base record plus `rotation` (radians of compnent).
-  QVariantMap getData() override;
-  void setData(const QVariantMap& record) override;
-
-  // The part of the pass this body stands for (itself unless a composite set it).
-  std::shared_ptr<BASEElectricity> passObject() const;
   // Shown by the particles: the emitter's maximum, 0 without particles.
   int particleCount() const;
   // The label's text; empty without a label.
   QString labelText() const;
   bool hasNumLabel() const { return numLabel_ != nullptr; }
-  std::shared_ptr<platform::display::DisplayObject> rotateHandle() const;
 
   // Whole tenths of a charge: floor(value x 10), a hair below a tenth counting as that tenth.
   static int tenthsOf(double value);
@@ -160,16 +137,12 @@ class StaticElectriBC : public BASEElectricity {
 
  private:
   void standardTouch(platform::display::TouchEvent& event);
-  void rotateTouch(platform::display::TouchEvent& event);
 
   double ganNum_ = 0.0;
   std::shared_ptr<platform::display::Sprite> numLabel_;
   std::shared_ptr<platform::display::TextField> numText_;
   std::shared_ptr<platform::display::Sprite> dotBox_;
   std::shared_ptr<platform::display::ParticleEmitter> emitter_;
-  std::shared_ptr<platform::display::Sprite> rotateBox_;
-  std::shared_ptr<platform::display::MovieClip> rotateIcon_;
-  bool compnentAdded_ = false;
   bool standardTouchOn_ = false;
   platform::display::ListenerId standardTouchListener_ = 0;
 };

@@ -29,28 +29,14 @@ using platform::display::TouchPhase;
 
 namespace {
 
-const QString kRotation = QStringLiteral("rotation");
-constexpr double kRotateIconHalf = 37.5;
 constexpr double kArrivalDelay = 0.200;
 // How far a released clip is thrown.
 constexpr double kReleaseDistance = 50.0;
 
-// The angle swept between two points about the origin, unwrapped into (-pi, pi].
-double sweptAngle(const QPointF& from, const QPointF& to) {
-  double delta = std::atan2(to.y(), to.x()) - std::atan2(from.y(), from.x());
-  if (delta > M_PI) delta -= 2.0 * M_PI;
-  if (delta <= -M_PI) delta += 2.0 * M_PI;
-  return delta;
-}
-
 }  // namespace
 
 StaticMagBC::StaticMagBC()
-    : allCompArr(std::make_shared<MagBodyList>()),
-      staCompArr(std::make_shared<MagBodyList>()),
-      compnent(std::make_shared<Sprite>()) {
-  compnent->setName(QStringLiteral("compnent"));
-}
+    : allCompArr(std::make_shared<MagBodyList>()), staCompArr(std::make_shared<MagBodyList>()) {}
 
 StaticMagBC::~StaticMagBC() {
   // No clip names a pole that is gone.
@@ -62,56 +48,15 @@ int StaticMagBC::capacityFor(double magNum) {
 }
 
 void StaticMagBC::initFirst() {
-  if (compnentAdded_) return;
-  compnentAdded_ = true;
-  if (thisObj.expired()) thisObj = ApparatusRef(this);
-  addChild(compnent);
+  addCompnent();
 }
 
-void StaticMagBC::addRotate(std::optional<QPointF> point) {
-  if (!canRotate || rotateBox_) return;
-  const QPointF at = point.value_or(QPointF(width(), height()));
-  rotateBox_ = std::make_shared<Sprite>();
-  rotateBox_->setName(QStringLiteral("rotateBox"));
-  rotateIcon_ = std::make_shared<platform::display::MovieClip>(
-      getTextures(BASE_ELECTRICITY_ATLAS, QStringLiteral("rotate")), 12.0);
-  rotateIcon_->setLoop(true);
-  rotateIcon_->setPosition(-kRotateIconHalf, -kRotateIconHalf);
-  rotateBox_->addChild(rotateIcon_);
-  rotateBox_->setPosition(at.x(), at.y());
-  compnent->addChild(rotateBox_);
-  rotateIcon_->play();
-  rotateBox_->addTouchListener([this](TouchEvent& e) { rotateTouch(e); });
-}
-
-std::shared_ptr<DisplayObject> StaticMagBC::rotateHandle() const {
-  return rotateBox_;
-}
-
-void StaticMagBC::rotateTouch(TouchEvent& event) {
-  const auto touch = event.getTouch(rotateBox_.get());
-  if (!touch) return;
-  switch (touch->phase()) {
-    case TouchPhase::Began:
-      setCannotSystemDrag(true);
-      break;
-    case TouchPhase::Moved: {
-      const double step =
-          sweptAngle(touch->getPreviousLocation(*this), touch->getLocation(*this));
-      compnent->setRotation(compnent->rotation() + step);
-      for (const auto& pole : zuheCompArrMag) {
-        if (pole && !pole->xiItemArr.empty()) pole->fresh_xiItem_rotate_Arr(step);
-      }
-      for (const char* name : {"bposter0", "bposter1"}) {
-        if (const auto terminal = terminalOf(QLatin1String(name))) terminal->bindingFllowIng();
-      }
-      break;
-    }
-    case TouchPhase::Ended:
-      setCannotSystemDrag(false);
-      break;
-    default:
-      break;
+void StaticMagBC::rotateStep(double radians) {
+  for (const auto& pole : zuheCompArrMag) {
+    if (pole && !pole->xiItemArr.empty()) pole->fresh_xiItem_rotate_Arr(radians);
+  }
+  for (const char* name : {"bposter0", "bposter1"}) {
+    if (const auto terminal = terminalOf(QLatin1String(name))) terminal->bindingFllowIng();
   }
 }
 
@@ -122,23 +67,7 @@ void StaticMagBC::init(const std::vector<QPointF>& points, double magNum, bool r
   ciji = polarity != 0 ? polarity : (magNum < 0 ? -1 : 1);
   canRotate = rotates;
   magNum_ = magNum;
-  hitPoints = points;
-  QRectF box;
-  if (!points.empty()) {
-    double l = points.front().x(), r = l, t = points.front().y(), b = t;
-    for (const QPointF& p : points) {
-      l = std::min(l, p.x());
-      r = std::max(r, p.x());
-      t = std::min(t, p.y());
-      b = std::max(b, p.y());
-    }
-    box = QRectF(l, t, r - l, b - t);
-  }
-  hitRect = box;
-  hitSP = getRealRectSP(QRectF(0, 0, hitRect.width(), hitRect.height()));
-  hitSP->setName(QStringLiteral("hitSP"));
-  hitSP->setPosition(hitRect.x(), hitRect.y());
-  compnent->addChild(hitSP);
+  setHitOutline(points);
   if (canRotate) addRotate(rotatePoint);
   if (polePoint) {
     poleMarker_ = getCirSP(5.0, 0xFF0000, 1.0);
@@ -154,12 +83,6 @@ void StaticMagBC::init(const std::vector<QPointF>& points, double magNum, bool r
 void StaticMagBC::setMagNum(double value) {
   if (std::isnan(value)) value = 0.0;
   magNum_ = std::clamp(value, -MAX_MAG, MAX_MAG);
-}
-
-std::shared_ptr<BASEElectricity> StaticMagBC::passObject() const {
-  if (const auto other = thisObj.lock()) return other;
-  return std::dynamic_pointer_cast<BASEElectricity>(
-      const_cast<StaticMagBC*>(this)->weak_from_this().lock());
 }
 
 void StaticMagBC::diyChangedMag() {
@@ -306,7 +229,7 @@ void StaticMagBC::standardTouch(TouchEvent& event) {
 }
 
 void StaticMagBC::added(Event& event) {
-  BASEElectricity::added(event);
+  FieldBody::added(event);
   if (arrived_) return;
   arrived_ = true;
   addTouchListener([this](TouchEvent& e) { standardTouch(e); });
@@ -327,25 +250,7 @@ void StaticMagBC::removed(Event& event) {
   releaseAll();
   // A pole leaves with its apparatus, which starts the one pass.
   if (passObject().get() == this) diyChangedMag();
-  BASEElectricity::removed(event);
-}
-
-std::optional<QPointF> StaticMagBC::footholdGlobalPoint() const {
-  return QPointF(874.0, physics::AppStr::H / 2.0);
-}
-
-QVariantMap StaticMagBC::getData() {
-  QVariantMap record = BASEElectricity::getData();
-  record.insert(kRotation, compnent->rotation());
-  objectData = record;
-  return record;
-}
-
-void StaticMagBC::setData(const QVariantMap& record) {
-  bool ok = false;
-  const double radians = record.value(kRotation).toDouble(&ok);
-  if (ok && std::isfinite(radians)) compnent->setRotation(radians);
-  BASEElectricity::setData(record);
+  FieldBody::removed(event);
 }
 
 }  // namespace experimentalApparatus::ElecMagnetTool

@@ -9,21 +9,14 @@
 #include <optional>
 #include <vector>
 
-#include "experimentalApparatus/ApparatusRef.h"
-#include "experimentalApparatus/BASEElectricity.h"
+#include "experimentalApparatus/ElecMagnetTool/FieldBody.h"
 #include "platform/display/ClassName.h"
 
 namespace platform::display {
 class DisplayObject;
 class Event;
-class MovieClip;
-class Sprite;
 class TouchEvent;
 }  // namespace platform::display
-
-namespace experimentalApparatus::utils {
-class DynamicSprite;
-}
 
 namespace experimentalApparatus::ElecMagnetTool {
 
@@ -44,9 +37,10 @@ struct MagField {
 };
 
 // Every magnetic body: magnets and their poles, the compass, paper clips. It adds a pole
-// strength, a pole point, a hit area, an optional rotate handle, the trigger of the magnetic
-// pass, the holding and release of paper clips, and its rotation in the record.
-class StaticMagBC : public BASEElectricity {
+// strength, a pole point, the trigger of the magnetic pass and the holding and release of paper
+// clips. A pole's thisObj is the apparatus that owns it; on a pole, hitSP is the area attracted
+// clips are placed in.
+class StaticMagBC : public FieldBody {
   LAB_CLASS_NAME("experimentalApparatus.ElecMagnetTool", StaticMagBC)
 
  public:
@@ -60,14 +54,7 @@ class StaticMagBC : public BASEElectricity {
   // ---- State ----
   // Not a composite and itself a pole entry (clips, poles); false on magnets and the compass.
   bool isYuan = true;
-  // What the body hands to the engine: itself, or for a pole the apparatus that owns it.
-  ApparatusRef thisObj;
   bool isZuHeMag = false;
-  QRectF hitRect;
-  std::vector<QPointF> hitPoints;
-  bool canRotate = false;
-  // Takes touches; on a pole, the area attracted clips are placed in.
-  std::shared_ptr<utils::DynamicSprite> hitSP;
   int ciji = 1;
   // On a clip: the pole that holds it; empty while free.
   std::weak_ptr<StaticMagBC> xiPareObj;
@@ -78,8 +65,6 @@ class StaticMagBC : public BASEElectricity {
   QPointF magPoint;
   // A composite's poles, owned by it.
   std::vector<std::shared_ptr<BaseMagLR>> zuheCompArrMag;
-  // Holds the pictures, poles and handle; its rotation is the body's rotation.
-  const std::shared_ptr<platform::display::Sprite> compnent;
   // On a pole: the clips it holds, oldest first.
   MagBodyList xiItemArr;
   // On a clip: its place in its holding pole's coordinates.
@@ -87,8 +72,6 @@ class StaticMagBC : public BASEElectricity {
 
   // ---- Operations ----
   void initFirst();
-  // The rotate handle at `point` ((width, height) of the body when none), when canRotate.
-  void addRotate(std::optional<QPointF> point = std::nullopt);
   // Sets up a body with its own hit area (poles, the clip).
   void init(const std::vector<QPointF>& points, double magNum = 0.0, bool canRotate = false,
             std::optional<QPointF> rotatePoint = std::nullopt,
@@ -126,14 +109,6 @@ class StaticMagBC : public BASEElectricity {
   // The stage position of the body's shell origin, none off the bench.
   std::shared_ptr<platform::display::DisplayObject> shellOf() const;
 
-  std::optional<QPointF> dragDropPoint() const override { return QPointF(0, 0); }
-  std::optional<QPointF> footholdGlobalPoint() const override;
-  QVariantMap getData() override;
-  void setData(const QVariantMap& record) override;
-
-  std::shared_ptr<BASEElectricity> passObject() const;
-  std::shared_ptr<platform::display::DisplayObject> rotateHandle() const;
-
   // Capacity for a strength: |m| / 5 rounded, halves up.
   static int capacityFor(double magNum);
 
@@ -141,19 +116,17 @@ class StaticMagBC : public BASEElectricity {
   virtual void onTouchBegin(platform::display::TouchEvent& event);
   void added(platform::display::Event& event) override;
   void removed(platform::display::Event& event) override;
+  // Held clips turn along and the wire heads on the terminals follow.
+  void rotateStep(double radians) override;
   // Moves a clip's shell to a container point and refreshes its pole point.
   static void placeShell(StaticMagBC& clip, const QPointF& containerPoint);
 
  private:
   void standardTouch(platform::display::TouchEvent& event);
-  void rotateTouch(platform::display::TouchEvent& event);
   void releaseSurplus();
 
   double magNum_ = 0.0;
   std::shared_ptr<platform::display::DisplayObject> poleMarker_;
-  std::shared_ptr<platform::display::Sprite> rotateBox_;
-  std::shared_ptr<platform::display::MovieClip> rotateIcon_;
-  bool compnentAdded_ = false;
   bool arrived_ = false;
 };
 
