@@ -2,11 +2,11 @@
 // at all: first start, sign-in, restart, sign-out. The stage is drawn at each step under the
 // build folder (test-pictures/e2e_account_*.png).
 
-#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <memory>
 
+#include "LabEndToEnd.h"
 #include "physics/AppStr.h"
 #include "physics/Locale.h"
 #include "physics/PhysicsFacade.h"
@@ -17,16 +17,15 @@
 #include "physics/data/UserData.h"
 #include "physics/mediator/PopupViewMediator.h"
 #include "physics/model/UserDataProxy.h"
-#include "physics/startup/StartUpFixture.h"
 #include "physics/view/HeaderView.h"
+#include "physics/view/UnderLevelContainer.h"
 #include "physics/view/popup_view/LoginPopup.h"
 #include "physics/view/popup_view/PersonalCenterPopup.h"
 #include "physics/view/popup_view/SettingPopup.h"
 #include "physics/view/popup_view/TextInputPassWord.h"
-#include "platform/controls/TextInput.h"
-#include "physics/view/UnderLevelContainer.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/ManualClock.h"
+#include "platform/controls/TextInput.h"
 #include "platform/device/CredentialStore.h"
 #include "platform/display/Stage.h"
 #include "platform/io/AppSettings.h"
@@ -48,40 +47,20 @@ const QByteArray kRegister = "/userapp/userv1/register";
 const QByteArray kMerge = "/userapp/autohbuser/autotb";
 const QByteArray kAutoLogin = "/userapp/userv1/autologin";
 
-class AccountEndToEndTest : public startuptest::StartUpTest {
+// Each test starts the program itself, with the server address it needs.
+class AccountEndToEndTest : public e2e::LabEndToEndTest {
  protected:
-  void TearDown() override {
-    stop();
-    StartUpTest::TearDown();
-  }
+  void SetUp() override { startuptest::StartUpTest::SetUp(); }
 
   // Starts the program as it starts, with the server address given (empty: none).
   void start(const QString& server) {
     platform::io::AppSettings::setOverride(
         QString::fromLatin1(platform::net::NetSettings::kAccountServerKey), server);
-    clock_ = std::make_shared<platform::anim::ManualClock>(100000);
-    platform::anim::Clock::setCurrent(clock_);
-    stage_ = std::make_shared<platform::display::Stage>(2048, 1536);
-    entry_ = std::make_shared<physics::PhysicsMain>();
-    stage_->addChild(entry_);
-    wait(0.02);
-    root_ = entry_->sceneMain();
-    ASSERT_NE(root_, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-      wait(0.02);
-      return root_->isInitialized();
-    })) << "the atlases never finished loading";
-    wait(1.0);  // the splash fades
-  }
-  void stop() {
-    root_.reset();
-    entry_.reset();
-    stage_.reset();
-    platform::anim::Clock::setCurrent(nullptr);
+    startApp();
   }
   // Quits and starts again on the same storage folder; the system keychain keeps its keys.
   void restart(const QString& server, int keptKeyOf) {
-    stop();
+    stopApp();
     auto& keys = platform::device::CredentialStore::instance();
     const QString key = physics::model::UserDataProxy::credentialKey(keptKeyOf);
     const auto kept = keys.readSync(key);
@@ -90,13 +69,6 @@ class AccountEndToEndTest : public startuptest::StartUpTest {
     start(server);
   }
 
-  void wait(double seconds) {
-    const int n = std::max(1, int(seconds * 60 + 0.5));
-    for (int i = 0; i < n; ++i) {
-      clock_->advance(qint64(1000.0 / 60));
-      stage_->advanceFrame(1.0 / 60);
-    }
-  }
   // Runs frames until the condition holds (network answers arrive meanwhile).
   bool until(const std::function<bool()>& done) {
     return testsupport::waitUntil([&] {
@@ -105,10 +77,7 @@ class AccountEndToEndTest : public startuptest::StartUpTest {
     });
   }
   void picture(const QString& name) {
-    const QString dir = QStringLiteral(LAB_APP_DIR "/test-pictures");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(stage_->drawToImage(0.5).save(dir + QStringLiteral("/e2e_account_") + name +
-                                              QStringLiteral(".png")));
+    e2e::LabEndToEndTest::picture(QStringLiteral("account_") + name);
   }
   void reply(const QByteArray& path, const QJsonObject& body) {
     LocalHttpServer::Response response;
@@ -134,10 +103,6 @@ class AccountEndToEndTest : public startuptest::StartUpTest {
   QString base() const { return server_.url(QString()).toString(QUrl::StripTrailingSlash); }
 
   LocalHttpServer server_;
-  std::shared_ptr<platform::anim::ManualClock> clock_;
-  std::shared_ptr<platform::display::Stage> stage_;
-  std::shared_ptr<physics::PhysicsMain> entry_;
-  std::shared_ptr<physics::SceneMain> root_;
 };
 
 QJsonObject accepted(int userid, const QString& nickname, const QString& email) {

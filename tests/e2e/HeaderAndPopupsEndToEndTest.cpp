@@ -2,9 +2,9 @@
 // every step a touch on the stage. The stage is drawn after each step under the build folder
 // (test-pictures/e2e_*.png) for a look.
 
-#include <QDir>
 #include <memory>
 
+#include "LabEndToEnd.h"
 #include "physics/AppStr.h"
 #include "physics/Locale.h"
 #include "physics/PhysicsFacade.h"
@@ -16,7 +16,6 @@
 #include "physics/media/SoundConst.h"
 #include "physics/mediator/PopupViewMediator.h"
 #include "physics/mediator/SceneMainMediator.h"
-#include "physics/startup/StartUpFixture.h"
 #include "physics/view/BodyView.h"
 #include "physics/view/EquipmentToolView.h"
 #include "physics/view/HeaderView.h"
@@ -40,61 +39,20 @@ namespace {
 
 using physics::command::AlertViewCommand;
 
-class HeaderAndPopupsEndToEndTest : public startuptest::StartUpTest {
+class HeaderAndPopupsEndToEndTest : public e2e::LabEndToEndTest {
  protected:
-  void SetUp() override {
-    StartUpTest::SetUp();
-    clock_ = std::make_shared<platform::anim::ManualClock>(100000);
-    platform::anim::Clock::setCurrent(clock_);
-    stage_ = std::make_shared<platform::display::Stage>(2048, 1536);
-    entry_ = std::make_shared<physics::PhysicsMain>();
-    stage_->addChild(entry_);
-    wait(0.02);
-    root_ = entry_->sceneMain();
-    ASSERT_NE(root_, nullptr);
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-      wait(0.02);
-      return root_->isInitialized();
-    })) << "the atlases never finished loading";
-    wait(1.0);  // the splash fades
-    const auto mediator = physics::PhysicsFacade::getInstance()
-                              .retrieveMediatorAs<physics::mediator::SceneMainMediator>(
-                                  physics::mediator::SceneMainMediator::NAME);
-    ASSERT_NE(mediator, nullptr);
-    bench_ = std::dynamic_pointer_cast<physics::view::BodyView>(
-        mediator->screenNavigator->activeScreen());
-    ASSERT_NE(bench_, nullptr);
-  }
   void TearDown() override {
     physics::media::SoundConst::volume = 1;
-    bench_.reset();
-    root_.reset();
-    entry_.reset();
-    stage_.reset();
-    StartUpTest::TearDown();
-    platform::anim::Clock::setCurrent(nullptr);
+    e2e::LabEndToEndTest::TearDown();
   }
 
-  void wait(double seconds) {
-    const int n = std::max(1, int(seconds * 60 + 0.5));
-    for (int i = 0; i < n; ++i) {
-      clock_->advance(qint64(1000.0 / 60));
-      stage_->advanceFrame(1.0 / 60);
-    }
-  }
+  // A tap, and a moment for what it opens.
   void tap(QPointF p) {
-    stage_->touchBegan(1, p.x(), p.y());
-    clock_->advance(50);
-    stage_->touchEnded(1, p.x(), p.y());
+    e2e::LabEndToEndTest::tap(p);
     wait(0.1);
   }
   void tapCentreOf(const platform::display::DisplayObject& object) {
     tap(object.getBounds(nullptr).center());
-  }
-  void picture(const QString& name) {
-    const QString dir = QStringLiteral(LAB_APP_DIR "/test-pictures");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(stage_->drawToImage(0.5).save(dir + QStringLiteral("/e2e_") + name + ".png"));
   }
   QPointF tile(int index) const {
     return bench_->equipmentToolView->equipmentToolNavigationBasic->equipmentIconVector
@@ -102,12 +60,6 @@ class HeaderAndPopupsEndToEndTest : public startuptest::StartUpTest {
         ->localToGlobal(QPointF(103, 103));
   }
   bool benchTakesTouches() const { return root_->underLevelContainer->touchable(); }
-
-  std::shared_ptr<platform::anim::ManualClock> clock_;
-  std::shared_ptr<platform::display::Stage> stage_;
-  std::shared_ptr<physics::PhysicsMain> entry_;
-  std::shared_ptr<physics::SceneMain> root_;
-  std::shared_ptr<physics::view::BodyView> bench_;
 };
 
 TEST_F(HeaderAndPopupsEndToEndTest, HeaderPromptAlertAndPopups) {

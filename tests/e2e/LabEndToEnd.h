@@ -46,17 +46,26 @@ class LabEndToEndTest : public startuptest::StartUpTest {
   void SetUp() override {
     startuptest::StartUpTest::SetUp();
     beforeStart();
+    startApp();
+  }
+  void TearDown() override {
+    stopApp();
+    startuptest::StartUpTest::TearDown();
+  }
+
+  // Starts the program as it starts, on a manual clock, and waits for the bench.
+  void startApp() {
     clock_ = std::make_shared<platform::anim::ManualClock>(100000);
     platform::anim::Clock::setCurrent(clock_);
     stage_ = std::make_shared<platform::display::Stage>(2048, 1536);
     entry_ = std::make_shared<physics::PhysicsMain>();
     stage_->addChild(entry_);
     frames(1);
-    const auto root = entry_->sceneMain();
-    ASSERT_NE(root, nullptr);
+    root_ = entry_->sceneMain();
+    ASSERT_NE(root_, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] {
       frames(1);
-      return root->isInitialized();
+      return root_->isInitialized();
     })) << "the atlases never finished loading";
     wait(1.0);  // the splash fades
     const auto mediator = physics::PhysicsFacade::getInstance()
@@ -68,11 +77,12 @@ class LabEndToEndTest : public startuptest::StartUpTest {
     ASSERT_NE(bench_, nullptr);
     ASSERT_NE(bench_->equipmentToolView, nullptr);
   }
-  void TearDown() override {
+  // Quits: the bench, the display root and the stage go; the clock is given back.
+  void stopApp() {
     bench_.reset();
+    root_.reset();
     entry_.reset();
     stage_.reset();
-    startuptest::StartUpTest::TearDown();
     platform::anim::Clock::setCurrent(nullptr);
   }
 
@@ -255,6 +265,7 @@ class LabEndToEndTest : public startuptest::StartUpTest {
   std::shared_ptr<platform::anim::ManualClock> clock_;
   std::shared_ptr<platform::display::Stage> stage_;
   std::shared_ptr<physics::PhysicsMain> entry_;
+  std::shared_ptr<physics::SceneMain> root_;
   std::shared_ptr<physics::view::BodyView> bench_;
 };
 

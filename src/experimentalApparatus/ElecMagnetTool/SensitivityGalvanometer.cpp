@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "experimentalApparatus/Electricity/BurnOutShow.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
 #include "experimentalApparatus/Electricity/MeterText.h"
 #include "experimentalApparatus/_BindingPoster.h"
@@ -18,6 +19,7 @@
 
 namespace experimentalApparatus::ElecMagnetTool {
 
+using experimentalApparatus::Electricity::BurnOutShow;
 using experimentalApparatus::Electricity::ElecPictures;
 using experimentalApparatus::Electricity::MeterText;
 using platform::display::DisplayObject;
@@ -27,7 +29,6 @@ namespace {
 
 const QString kNumIndex = QStringLiteral("numIndex");
 const QString kIsDamage = QStringLiteral("isDamage");
-constexpr double kBurnFps = 30.0;
 constexpr int kHeadLeft = 5;
 constexpr int kHeadRight = 4;
 
@@ -51,19 +52,11 @@ SensitivityGalvanometer::SensitivityGalvanometer() {
   bg = ElecPictures::image(*this, ATLAS, QStringLiteral("bg"));
   addChild(bg);
   declareMember(QStringLiteral("bg"), bg);
-  animation = std::make_shared<platform::display::MovieClip>(
-      ElecPictures::frames(*this, ATLAS, QStringLiteral("shaohuaidonghua")), kBurnFps);
-  animation->setName(QStringLiteral("animation"));
-  animation->setLoop(false);
-  animation->pause();
-  animation->setVisible(false);
-  animation->setTouchable(false);
+  burnOut_ = std::make_unique<BurnOutShow>(*this, ATLAS, QStringLiteral("shaohuaidonghua"),
+                                           BurnOutShow::Place::KeptHidden);
+  animation = burnOut_->animation;
   addChild(animation);
   declareMember(animation->name(), animation);
-  const auto alive = lifetime();
-  animation->addEventListener(Event::COMPLETE, [this, alive](Event&) {
-    if (!alive.expired()) animationComplete();
-  });
   line = ElecPictures::image(*this, ATLAS, QStringLiteral("line"));
   line->setPivot(line->width() / 2.0, line->height());
   line->setTouchable(false);
@@ -107,9 +100,7 @@ SensitivityGalvanometer::SensitivityGalvanometer() {
   addChild(title);
   declareMember(QStringLiteral("title"), title);
 
-  tisi_ = ElecPictures::image(*this, BASE_ELECTRICITY_ATLAS, QStringLiteral("tap0"));
-  tisi_->setPivot(tisi_->width() / 2.0, tisi_->height());
-  tisi_->setPosition(proSet.x(), proSet.y());
+  burnOut_->placeHint(QPointF(proSet.x(), proSet.y()));
 
   burnSound = getSound(physics::SoundStr::BURN_OUT);
   numerical =
@@ -124,7 +115,7 @@ SensitivityGalvanometer::SensitivityGalvanometer() {
 SensitivityGalvanometer::~SensitivityGalvanometer() = default;
 
 std::shared_ptr<DisplayObject> SensitivityGalvanometer::tisi() const {
-  return tisi_;
+  return burnOut_->tisi;
 }
 
 void SensitivityGalvanometer::deassignData(const QList<double>& data, bool) {
@@ -182,31 +173,19 @@ void SensitivityGalvanometer::setWorkElec(double amperes) {
 
 void SensitivityGalvanometer::burn(bool toRight, bool withSound) {
   turnNeedle(qDegreesToRadians(toRight ? BURN_DEGREES : -BURN_DEGREES), NEEDLE_SECONDS);
-  animation->setVisible(true);
-  animation->setCurrentFrame(0);
+  burnOut_->start(withSound);
   if (withSound) {
-    animation->play();
     playSound();
-    if (animation->numFrames() == 0) animationComplete();
     broken();
   } else {
     isDamage = true;
   }
 }
 
-void SensitivityGalvanometer::animationComplete() {
-  platform::anim::Juggler::main().remove(animation.get());
-  addChild(tisi_);
-}
-
 void SensitivityGalvanometer::repairE() {
   if (!isDamage) return;
-  tisi_->removeFromParent();
   turnNeedle(0.0, NEEDLE_SECONDS);
-  animation->stop();
-  platform::anim::Juggler::main().remove(animation.get());
-  animation->setVisible(false);
-  animation->setCurrentFrame(0);
+  burnOut_->repair();
   BASEElectricity::repairE();
 }
 
@@ -242,13 +221,13 @@ void SensitivityGalvanometer::setData(const QVariantMap& record) {
   if (damaged.typeId() == QMetaType::Bool && damaged.toBool() && !isDamage) {
     // Burnt already: no animation to play, no sound.
     burn(true, false);
-    addChild(tisi_);
+    burnOut_->showHint();
   }
 }
 
 void SensitivityGalvanometer::removed(Event& event) {
   if (needleTween_) needleTween_->stop();
-  platform::anim::Juggler::main().remove(animation.get());
+  burnOut_->stop();
   BASEElectricity::removed(event);
 }
 

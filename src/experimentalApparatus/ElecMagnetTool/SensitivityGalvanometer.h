@@ -19,6 +19,10 @@ class Image;
 class MovieClip;
 }  // namespace platform::display
 
+namespace experimentalApparatus::Electricity {
+class BurnOutShow;
+}
+
 namespace experimentalApparatus::ElecMagnetTool {
 
 // The centre-zero galvanometer of the electromagnetism bench: one branch of 0.000001 ohm from
@@ -71,13 +75,13 @@ class SensitivityGalvanometer : public BASEElectricity {
  private:
   void turnNeedle(double radians, double seconds);
   void burn(bool toRight, bool withSound);
-  void animationComplete();
 
   double range_ = 0.05;
   unsigned numIndex_ = 0;
   double needleTarget_ = 0.0;
   std::shared_ptr<platform::anim::Tween> needleTween_;
-  std::shared_ptr<platform::display::Image> tisi_;
+  // The burn animation and the repair hint after it.
+  std::unique_ptr<Electricity::BurnOutShow> burnOut_;
 };
 
 }  // namespace experimentalApparatus::ElecMagnetTool

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "experimentalApparatus/Electricity/BurnOutShow.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
 #include "experimentalApparatus/Electricity/MeterText.h"
 #include "experimentalApparatus/_BindingPoster.h"
@@ -26,7 +27,6 @@ namespace {
 
 const QString kNumIndex = QStringLiteral("numIndex");
 const QString kIsDamage = QStringLiteral("isDamage");
-constexpr double kBurnFps = 30.0;
 constexpr int kLampLeft = 5;
 constexpr int kLampRight = 4;
 
@@ -46,19 +46,11 @@ ElecAmpereMeter::ElecAmpereMeter() {
   bg = ElecPictures::image(*this, atlas, QStringLiteral("bg"));
   addChild(bg);
   declareMember(QStringLiteral("bg"), bg);
-  animation = std::make_shared<platform::display::MovieClip>(
-      ElecPictures::frames(*this, atlas, QStringLiteral("shaohuaidonghua")), kBurnFps);
-  animation->setName(QStringLiteral("animation"));
-  animation->setLoop(false);
-  animation->pause();
-  animation->setVisible(false);
-  animation->setTouchable(false);
+  burnOut_ = std::make_unique<BurnOutShow>(*this, atlas, QStringLiteral("shaohuaidonghua"),
+                                           BurnOutShow::Place::KeptHidden);
+  animation = burnOut_->animation;
   addChild(animation);
   declareMember(animation->name(), animation);
-  const auto alive = lifetime();
-  animation->addEventListener(Event::COMPLETE, [this, alive](Event&) {
-    if (!alive.expired()) animationComplete();
-  });
   line = ElecPictures::image(*this, atlas, QStringLiteral("line"));
   line->setPivot(line->width() / 2.0, line->height());
   line->setTouchable(false);
@@ -102,9 +94,7 @@ ElecAmpereMeter::ElecAmpereMeter() {
   addChild(title);
   declareMember(QStringLiteral("title"), title);
 
-  tisi_ = ElecPictures::image(*this, BASE_ELECTRICITY_ATLAS, QStringLiteral("tap0"));
-  tisi_->setPivot(tisi_->width() / 2.0, tisi_->height());
-  tisi_->setPosition(proSet.x(), proSet.y());
+  burnOut_->placeHint(QPointF(proSet.x(), proSet.y()));
 
   burnSound = getSound(physics::SoundStr::BURN_OUT);
   numerical =
@@ -119,7 +109,7 @@ ElecAmpereMeter::ElecAmpereMeter() {
 ElecAmpereMeter::~ElecAmpereMeter() = default;
 
 std::shared_ptr<DisplayObject> ElecAmpereMeter::tisi() const {
-  return tisi_;
+  return burnOut_->tisi;
 }
 
 void ElecAmpereMeter::deassignData(const QList<double>& data, bool) {
@@ -162,29 +152,15 @@ void ElecAmpereMeter::setWorkElec(double amperes) {
 
 void ElecAmpereMeter::burn(bool toRight, bool withSound) {
   turnNeedle(qDegreesToRadians(toRight ? BURN_DEGREES : -BURN_DEGREES), NEEDLE_SECONDS);
-  animation->setVisible(true);
-  animation->setCurrentFrame(0);
-  if (withSound) {
-    animation->play();
-    playSound();
-    if (animation->numFrames() == 0) animationComplete();
-  }
+  burnOut_->start(withSound);
+  if (withSound) playSound();
   broken();
-}
-
-void ElecAmpereMeter::animationComplete() {
-  platform::anim::Juggler::main().remove(animation.get());
-  addChild(tisi_);
 }
 
 void ElecAmpereMeter::repairE() {
   if (!isDamage) return;
-  tisi_->removeFromParent();
   turnNeedle(0.0, NEEDLE_SECONDS);
-  animation->stop();
-  platform::anim::Juggler::main().remove(animation.get());
-  animation->setVisible(false);
-  animation->setCurrentFrame(0);
+  burnOut_->repair();
   BASEElectricity::repairE();
 }
 
@@ -219,12 +195,12 @@ void ElecAmpereMeter::setData(const QVariantMap& record) {
     // A restored meter is burnt already: no animation to wait for, no sound.
     burn(true, false);
     animation->setCurrentFrame(std::max(0, animation->numFrames() - 1));
-    addChild(tisi_);
+    burnOut_->showHint();
   }
 }
 
 void ElecAmpereMeter::removed(Event& event) {
-  platform::anim::Juggler::main().remove(animation.get());
+  burnOut_->stop();
   BASEElectricity::removed(event);
 }
 

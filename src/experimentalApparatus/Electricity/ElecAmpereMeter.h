@@ -23,6 +23,8 @@ class MovieClip;
 
 namespace experimentalApparatus::Electricity {
 
+class BurnOutShow;
+
 // The needle ammeter: one branch of 0.000001 ohm between bposter0 (+) and bposter1 (-), a
 // centre-zero needle that swings by I / range of its full-scale angle, four ranges from the
 // property panel, and a burn-out above over_power times the range.
@@ -74,13 +76,13 @@ class ElecAmpereMeter : public BASEElectricity {
  private:
   void turnNeedle(double radians, double seconds);
   void burn(bool toRight, bool withSound);
-  void animationComplete();
 
   double range_ = 0.6;
   unsigned numIndex_ = 0;
   double needleTarget_ = 0.0;
   std::shared_ptr<platform::anim::Tween> needleTween_;
-  std::shared_ptr<platform::display::Image> tisi_;
+  // The burn animation and the repair hint after it.
+  std::unique_ptr<BurnOutShow> burnOut_;
 };
 
 }  // namespace experimentalApparatus::Electricity

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "experimentalApparatus/Electricity/BurnOutShow.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
 #include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/_DataType.h"
@@ -33,7 +34,6 @@ const QString kContainsAnimation = QStringLiteral("containsAnimation");
 const QString kAnimationCurrentFrame = QStringLiteral("animationCurrentFrame");
 const QString kIsDamage = QStringLiteral("isDamage");
 
-constexpr double kBurnFps = 30.0;
 // Wire head frames (the wire's LAMP_LEFT and LAMP_RIGHT).
 constexpr int kLampLeft = 5;
 constexpr int kLampRight = 4;
@@ -58,17 +58,10 @@ ElecLampAndHolder::ElecLampAndHolder() {
   addChild(lamp);
   declareMember(lamp->name(), lamp);
 
-  animation = std::make_shared<platform::display::MovieClip>(
-      ElecPictures::frames(*this, kAtlas, QStringLiteral("animation")), kBurnFps);
-  animation->setName(QStringLiteral("animation"));
-  animation->setLoop(false);
-  animation->pause();
-  animation->setTouchable(false);
+  burnOut_ = std::make_unique<BurnOutShow>(*this, kAtlas, QStringLiteral("animation"),
+                                           BurnOutShow::Place::OnTopWhileBurnt);
+  animation = burnOut_->animation;
   declareMember(animation->name(), animation);
-  const auto alive = lifetime();
-  animation->addEventListener(Event::COMPLETE, [this, alive](Event&) {
-    if (!alive.expired()) animationComplete();
-  });
 
   bposter0 =
       ElecPictures::marker(*this, kAtlas, QStringLiteral("bposter0"), QStringLiteral("bposter0"));
@@ -85,9 +78,7 @@ ElecLampAndHolder::ElecLampAndHolder() {
   updateXY();
 
   // The hint stands on its bottom centre at the panel anchor, above the bulb.
-  tisi_ = ElecPictures::image(*this, BASE_ELECTRICITY_ATLAS, QStringLiteral("tap0"));
-  tisi_->setPivot(tisi_->width() / 2.0, tisi_->height());
-  tisi_->setPosition(proSet.x(), proSet.y());
+  burnOut_->placeHint(QPointF(proSet.x(), proSet.y()));
 
   label = ElecPictures::valueLabel(QString(), lampholder0->width());
   label->setY(lampholder0->y() + lampholder0->height());
@@ -109,7 +100,7 @@ ElecLampAndHolder::ElecLampAndHolder() {
 ElecLampAndHolder::~ElecLampAndHolder() = default;
 
 std::shared_ptr<DisplayObject> ElecLampAndHolder::tisi() const {
-  return tisi_;
+  return burnOut_->tisi;
 }
 
 bool ElecLampAndHolder::bindLamped(int index, const NumericalPtr& list) {
@@ -151,7 +142,7 @@ int ElecLampAndHolder::brightnessFrame() const {
 }
 
 void ElecLampAndHolder::setWorkPower(double volts) {
-  if (isDamage || tisi_->parent()) return;
+  if (isDamage || burnOut_->hintShown()) return;
   const double ratio = std::fabs(volts / myU);
   if (ratio > over_power) {
     broken(QVariantList{});
@@ -166,24 +157,13 @@ void ElecLampAndHolder::setWorkPower(double volts) {
 
 void ElecLampAndHolder::broken_animation(const QVariantList&) {
   lamp->setVisible(false);
-  addChild(animation);
-  animation->setCurrentFrame(0);
-  animation->play();
-  playSound();
-  // Without burn frames there is nothing to wait for.
-  if (animation->numFrames() == 0) animationComplete();
-}
-
-void ElecLampAndHolder::animationComplete() {
   // The last frame (the broken bulb) stays on show under the hint.
-  addChild(tisi_);
+  burnOut_->start(true);
+  playSound();
 }
 
 void ElecLampAndHolder::repairE() {
-  tisi_->removeFromParent();
-  animation->stop();
-  animation->removeFromParent();
-  platform::anim::Juggler::main().remove(animation.get());
+  burnOut_->repair();
   // The record this lamp was rebuilt from comes back whole too.
   if (restored_) {
     objectData.insert(kIsDamage, false);
@@ -213,7 +193,7 @@ QVariantMap ElecLampAndHolder::getData() {
   record.insert(kAnimationCurrentFrame, animation->currentFrame());
   // Burnt from the moment it burns: a snapshot taken while the burn still plays must not bring
   // back a sound lamp.
-  record.insert(kIsDamage, isDamage || tisi_->parent() != nullptr);
+  record.insert(kIsDamage, isDamage || burnOut_->hintShown());
   objectData = record;
   return record;
 }
@@ -231,7 +211,7 @@ void ElecLampAndHolder::setData(const QVariantMap& record) {
     addChild(animation);
     animation->setCurrentFrame(record.value(kAnimationCurrentFrame).toInt());
   }
-  if (flagOf(record.value(kIsDamage)).value_or(false) && !isDamage && !tisi_->parent()) {
+  if (flagOf(record.value(kIsDamage)).value_or(false) && !isDamage && !burnOut_->hintShown()) {
     lamp->setVisible(false);
     broken(QVariantList{});
     // A restored lamp burns silently.
@@ -240,7 +220,7 @@ void ElecLampAndHolder::setData(const QVariantMap& record) {
 }
 
 void ElecLampAndHolder::removed(Event& event) {
-  platform::anim::Juggler::main().remove(animation.get());
+  burnOut_->stop();
   BASEElectricity::removed(event);
 }
 

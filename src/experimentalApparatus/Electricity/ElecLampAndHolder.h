@@ -24,6 +24,8 @@ class DynamicFrameClip;
 
 namespace experimentalApparatus::Electricity {
 
+class BurnOutShow;
+
 // A bulb in a holder with seven power-and-voltage ratings: one branch of its hot resistance
 // U² / P between bposter0 and bposter1. It glows in steps with |U / rated U| and burns out above
 // over_power times the rating; a burnt lamp drops out of the circuit and shows the burnt-out
@@ -82,10 +84,9 @@ class ElecLampAndHolder : public BASEElectricity {
   void removed(platform::display::Event& event) override;
 
  private:
-  void animationComplete();
-
   unsigned numIndex_ = 0;
-  std::shared_ptr<platform::display::Image> tisi_;
+  // The burn animation and the repair hint after it.
+  std::unique_ptr<BurnOutShow> burnOut_;
   // Set by a restore: a repair then marks the restored record as whole.
   bool restored_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "experimentalApparatus/BaseElecResistance.h"
 #include "experimentalApparatus/BaseElecWire.h"
+#include "experimentalApparatus/Electricity/BurnOutShow.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/SoundStr.h"
@@ -24,7 +25,6 @@ using platform::display::Event;
 namespace {
 
 const QString kIsDamage = QStringLiteral("isDamage");
-constexpr double kBurnFps = 30.0;
 constexpr double kRepairSeconds = 0.5;
 constexpr double kBurnSeconds = 0.5;
 
@@ -56,19 +56,11 @@ InlandAmpereMeter::InlandAmpereMeter()
   dizuo->setTouchable(false);
   addChild(dizuo);
   declareMember(QStringLiteral("dizuo"), dizuo);
-  animation = std::make_shared<platform::display::MovieClip>(
-      ElecPictures::frames(*this, atlas, QStringLiteral("shaohuaidonghua")), kBurnFps);
-  animation->setName(QStringLiteral("animation"));
-  animation->setLoop(false);
-  animation->pause();
-  animation->setVisible(false);
-  animation->setTouchable(false);
+  burnOut_ = std::make_unique<BurnOutShow>(*this, atlas, QStringLiteral("shaohuaidonghua"),
+                                           BurnOutShow::Place::KeptHidden);
+  animation = burnOut_->animation;
   addChild(animation);
   declareMember(animation->name(), animation);
-  const auto alive = lifetime();
-  animation->addEventListener(Event::COMPLETE, [this, alive](Event&) {
-    if (!alive.expired()) animationComplete();
-  });
 
   std::shared_ptr<utils::DynamicSprite>* posts[3] = {&bposter0, &bposter1, &bposter2};
   for (int i = 0; i < 3; ++i) {
@@ -100,16 +92,14 @@ InlandAmpereMeter::InlandAmpereMeter()
   addChild(title);
   declareMember(QStringLiteral("title"), title);
 
-  tisi_ = ElecPictures::image(*this, BASE_ELECTRICITY_ATLAS, QStringLiteral("tap0"));
-  tisi_->setPivot(tisi_->width() / 2.0, tisi_->height());
-  tisi_->setPosition(proSet.x(), proSet.y() + 30.0);
+  burnOut_->placeHint(QPointF(proSet.x(), proSet.y() + 30.0));
   burnSound = getSound(physics::SoundStr::BURN_OUT);
 }
 
 InlandAmpereMeter::~InlandAmpereMeter() = default;
 
 std::shared_ptr<DisplayObject> InlandAmpereMeter::tisi() const {
-  return tisi_;
+  return burnOut_->tisi;
 }
 
 QString InlandAmpereMeter::getPropertySetClassName() const {
@@ -159,13 +149,10 @@ void InlandAmpereMeter::caculateBranchOver() {
 void InlandAmpereMeter::burn(bool animated) {
   title->setText(QStringLiteral("0 A"));
   bar1_->isBreak = true;
-  animation->setVisible(true);
-  animation->setCurrentFrame(0);
+  burnOut_->start(animated);
   if (animated) {
     turnPointer(qDegreesToRadians(BURN_DEGREES), kBurnSeconds, true);
-    animation->play();
     playSound();
-    if (animation->numFrames() == 0) animationComplete();
     // The re-solve that drops the opened part runs after this solve, not inside it.
     BASEElectricity::broken();
   } else {
@@ -174,19 +161,10 @@ void InlandAmpereMeter::burn(bool animated) {
   }
 }
 
-void InlandAmpereMeter::animationComplete() {
-  platform::anim::Juggler::main().remove(animation.get());
-  addChild(tisi_);
-}
-
 void InlandAmpereMeter::repairE() {
   bar1_->isBreak = false;
-  tisi_->removeFromParent();
   turnPointer(ZERO_MARK, kRepairSeconds);
-  animation->stop();
-  platform::anim::Juggler::main().remove(animation.get());
-  animation->setVisible(false);
-  animation->setCurrentFrame(0);
+  burnOut_->repair();
   BASEElectricity::repairE();
 }
 
@@ -201,12 +179,12 @@ void InlandAmpereMeter::setData(const QVariantMap& record) {
   const QVariant damaged = record.value(kIsDamage);
   if (damaged.typeId() == QMetaType::Bool && damaged.toBool() && !isDamage) {
     burn(false);
-    addChild(tisi_);
+    burnOut_->showHint();
   }
 }
 
 void InlandAmpereMeter::removed(Event& event) {
-  platform::anim::Juggler::main().remove(animation.get());
+  burnOut_->stop();
   BASEElectricity::removed(event);
 }
 

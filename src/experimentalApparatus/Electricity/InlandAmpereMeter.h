@@ -26,6 +26,8 @@ class MovieClip;
 
 namespace experimentalApparatus::Electricity {
 
+class BurnOutShow;
+
 // The school ammeter with a common terminal (bposter0), a 0.6 A terminal (bposter1) and a 3 A
 // terminal (bposter2): a composite of bar1_ (0.01 ohm, bposter0 to bposter1), bar2_ (0.04 ohm,
 // the hidden post bposterX1 to bposter2) and an inner link from bposter1 to bposterX1. It reads
@@ -81,11 +83,11 @@ class InlandAmpereMeter : public BASEElectricity, public physics::interfaces::IC
  private:
   void turnPointer(double radians, double seconds, bool thenZero = false);
   void burn(bool animated);
-  void animationComplete();
 
   double pointerTarget_ = ZERO_MARK;
   std::shared_ptr<platform::anim::Tween> pointerTween_;
-  std::shared_ptr<platform::display::Image> tisi_;
+  // The burn animation and the repair hint after it.
+  std::unique_ptr<BurnOutShow> burnOut_;
 };
 
 }  // namespace experimentalApparatus::Electricity
