@@ -16,6 +16,7 @@
 #include "experimentalApparatus/ElecMagnetTool/base/BaseMagLR.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/manager/RManager.h"
+#include "physics/manager/RManagerImpl.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -47,7 +48,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   platform::io::AppPaths::setAppDir(QStringLiteral(LAB_APP_DIR));
-  physics::manager::RManager::getInstance();
+  // Loaded before anything is timed, and done before the program ends.
+  auto resources = physics::manager::RManagerImpl::create();
+  resources->loadNowForTests();
+  physics::manager::RManager::setInstanceForTests(resources);
 
   auto stage = std::make_shared<Stage>(Stage::LOGICAL_WIDTH, Stage::LOGICAL_WIDTH * 0.75);
   auto root = std::make_shared<Root>();
@@ -111,7 +115,5 @@ int main(int argc, char** argv) {
   }
   std::printf("  magnetic pass:           median %.3f ms (target < 1 ms), %zu pole entries\n",
               median(passMs), field.core().magArr().size());
-  // A few frames let the atlas loads finish before the resource manager goes.
-  for (int i = 0; i < 10; ++i) stage->advanceFrame(1.0 / 60);
   return 0;
 }

@@ -109,8 +109,7 @@ class StartUpServicesTest : public e2e::LabEndToEndTest {
     }
   }
   void picture(const QString& name) {
-    EXPECT_TRUE(stage_->drawToImage(0.5).save(
-        testsupport::picturePath(QStringLiteral("e2e_advert_") + name + QStringLiteral(".png"))));
+    e2e::LabEndToEndTest::picture(QStringLiteral("advert_") + name);
   }
 
   // Set by each test's fixture before the start.
