@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchKit.h"
 #include "experimentalApparatus/ElecMagnetTool/Ball.h"
 #include "experimentalApparatus/ElecMagnetTool/ConductorWithInsulatingPillarAndMetalFoil.h"
 #include "experimentalApparatus/ElecMagnetTool/GlassRob.h"
@@ -26,6 +27,8 @@
 #include "simulation/IElectricFieldRoot.h"
 
 namespace {
+
+using benchkit::median;
 
 using namespace experimentalApparatus::ElecMagnetTool;
 using experimentalApparatus::utils::DynamicSprite;
@@ -51,11 +54,6 @@ class BodyView : public physics::base::BaseSprite, public experimentalApparatus:
   }
   std::shared_ptr<platform::display::Sprite> equipment;
 };
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 }  // namespace
 

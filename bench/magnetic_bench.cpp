@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchKit.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetBar.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetHorseShoe.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetNeedle.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using benchkit::median;
+
 using namespace experimentalApparatus::ElecMagnetTool;
 using experimentalApparatus::utils::DynamicSprite;
 using platform::display::Stage;
@@ -36,11 +39,6 @@ class Root : public platform::display::Sprite, public simulation::IMagneticField
   std::shared_ptr<simulation::MagneticField_Update> field =
       std::make_shared<simulation::MagneticField_Update>();
 };
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchKit.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -22,6 +23,8 @@
 using namespace platform::display;
 
 namespace {
+
+using benchkit::median;
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
@@ -87,11 +90,6 @@ void drawWire(Wire& w, const std::shared_ptr<Texture>& rope) {
     c.quadraticCurveTo(w.points[i - 1].x(), w.points[i - 1].y(), mid.x(), mid.y());
   }
   c.lineTo(w.points[5].x(), w.points[5].y());
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchKit.h"
 #include "experimentalApparatus/BASEElectricity.h"
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/_BindingPoster.h"
@@ -32,6 +33,8 @@
 
 namespace {
 
+using benchkit::median;
+
 using Clock = std::chrono::steady_clock;
 using physics::AppStr;
 using physics::data::ExperimentData;
@@ -46,11 +49,6 @@ class CircuitRoot : public platform::display::Sprite, public simulation::ICircui
 
 double ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 struct Scene {
