@@ -1,19 +1,23 @@
 // The induction and current-in-field demonstrators on the whole application, as a pupil uses
 // them: the rod between two poles swept to and fro drives the sensitive galvanometer either way,
-// and a motor model wired to a cell turns to its balance and back when the wires are swapped.
+// a motor model wired to a cell turns to its balance and back when the wires are swapped, and the
+// conductors on rails and on a stand move the way the current flows through them.
 // Stage pictures go under the build tree.
 
 #include "LabEndToEnd.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectriMotorElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectromagneticMode.h"
 #include "experimentalApparatus/ElecMagnetTool/HandGenerator.h"
+#include "experimentalApparatus/ElecMagnetTool/MagnetHSBoardElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/RectCoidElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/SensitivityGalvanometer.h"
+#include "experimentalApparatus/ElecMagnetTool/SupportHaveMagnet.h"
 #include "experimentalApparatus/ElecMagnetTool/TwoPoles.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/base/KvLabel.h"
+#include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
@@ -27,9 +31,11 @@ namespace {
 using experimentalApparatus::ElecMagnetTool::ElectriMotorElectri;
 using experimentalApparatus::ElecMagnetTool::ElectromagneticMode;
 using experimentalApparatus::ElecMagnetTool::HandGenerator;
+using experimentalApparatus::ElecMagnetTool::MagnetHSBoardElectri;
 using experimentalApparatus::ElecMagnetTool::RectCoidElectri;
 using physics::AppStr;
 using experimentalApparatus::ElecMagnetTool::SensitivityGalvanometer;
+using experimentalApparatus::ElecMagnetTool::SupportHaveMagnet;
 using experimentalApparatus::ElecMagnetTool::TwoPoles;
 using namespace experimentalApparatus::Electricity;
 
@@ -233,6 +239,72 @@ TEST_F(InductionEndToEndTest, OneCellTurnsTheCoilAndSwingsTheConductorTheWayTheC
   EXPECT_FALSE(coil->cen->isPlaying());
   EXPECT_EQ(coil->jiantou->currentFrame(), RectCoidElectri::ARROW_NONE);
   EXPECT_NEAR(swing->yaobaii->rotation(), 0.0, 1e-9);
+}
+
+TEST_F(InductionEndToEndTest, ACellRollsOneConductorAndSwingsTheOtherAndSwappingItsEndsReversesBoth) {
+  const auto rails =
+      dragOutQualified<MagnetHSBoardElectri>(kMagnetism + "MagnetHSBoardElectri", {550, 450});
+  const auto stand =
+      dragOutQualified<SupportHaveMagnet>(kMagnetism + "SupportHaveMagnet", {1250, 650});
+  const auto cell = dragOut<DryBattery>("DryBattery", {700, 1250});
+  ASSERT_TRUE(rails && stand && cell);
+  // A tap on either opens its property panel: none of their parts is a button.
+  const size_t before = panels();
+  tap(rails->localToGlobal({200, 250}));
+  frames(2);
+  EXPECT_EQ(panels(), before + 1);
+  tap(stand->conductor->localToGlobal({35, 45}));
+  frames(2);
+  EXPECT_EQ(panels(), before + 2);
+  // Moved about the bench, both keep their frame work.
+  const QPointF grip = rails->localToGlobal({200, 250});
+  drag(grip, grip + QPointF(60, 40));
+  wait(0.3);
+  EXPECT_TRUE(rails->frameStepRunning());
+  EXPECT_TRUE(stand->frameStepRunning());
+
+  const auto w0 = wireAt({200, 1000});
+  const auto w1 = wireAt({800, 900});
+  const auto w2 = wireAt({1400, 1100});
+  ASSERT_TRUE(w0 && w1 && w2);
+  connect(*w0, terminal(*cell, "bposter0"), terminal(*rails, "bposter0"));
+  connect(*w1, terminal(*rails, "bposter1"), terminal(*stand, "bposter0"));
+  connect(*w2, terminal(*stand, "bposter1"), terminal(*cell, "bposter1"));
+  wait(0.2);
+  // The current runs from bposter0 to bposter1 through both.
+  EXPECT_GT(rails->power, 0.3);
+  const double start = rails->conductor->x();
+  wait(2.0);
+  EXPECT_NEAR(rails->conductor->x(), start - 12.0 * rails->power, 0.5);
+  EXPECT_EQ(stand->conductor->x(), SupportHaveMagnet::MAX_X);
+  // The leads follow the conductor.
+  EXPECT_EQ(stand->rope1->penPosition(), QPointF(SupportHaveMagnet::MAX_X - 30, 415));
+  savePicture("rails-and-stand-driven");
+
+  // Swap the cell's ends: the rolling conductor turns back, the hanging one swings the other way.
+  const QPointF plus = terminal(*cell, "bposter0");
+  const QPointF minus = terminal(*cell, "bposter1");
+  drag(plus, {300, 950});
+  wait(0.5);
+  drag(minus, plus);
+  wait(0.5);
+  drag(stagePos(*w0->h1_mc), minus);
+  wait(0.2);
+  EXPECT_LT(rails->power, -0.3);
+  const double turned = rails->conductor->x();
+  wait(2.0);
+  EXPECT_GT(rails->conductor->x(), turned + 5.0);
+  EXPECT_LT(stand->conductor->x(), SupportHaveMagnet::REST_X - 30);
+  savePicture("rails-and-stand-reversed");
+
+  // Open the loop: the rolling conductor stays where it is, the hanging one comes back to rest.
+  drag(terminal(*cell, "bposter0"), {1300, 1350});
+  wait(1.0);
+  EXPECT_EQ(rails->power, 0.0);
+  const double resting = rails->conductor->x();
+  wait(1.0);
+  EXPECT_EQ(rails->conductor->x(), resting);
+  EXPECT_NEAR(stand->conductor->x(), SupportHaveMagnet::REST_X, 1e-9);
 }
 
 }  // namespace

@@ -18,8 +18,10 @@
 #include "experimentalApparatus/Electricity/UniversalMetre.h"
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
+#include "physics/AppStr.h"
 #include "physics/base/KvLabel.h"
 #include "platform/display/MovieClip.h"
+#include "support/NotificationRecorder.h"
 
 namespace {
 
@@ -177,6 +179,29 @@ TEST_F(MeasuringEndToEndTest, TheStudentSupplyLightsALampOnDirectAndAlternatingC
   EXPECT_EQ(lamp->brightnessFrame(), acGlow);
   EXPECT_FALSE(lamp->isDamage);
   savePicture(QStringLiteral("supply-alternating"));
+}
+
+TEST_F(MeasuringEndToEndTest, TheStudentSupplysKnobTurnsWithoutOpeningThePanelAndItsCaseOpensIt) {
+  const auto supply = dragOut<ElecPowerStudent>(QStringLiteral("ElecPowerStudent"), {700, 700});
+  ASSERT_TRUE(supply);
+  const auto ear = std::make_shared<testsupport::NotificationRecorder>(
+      QStringList{physics::AppStr::SHOW_PROPERTYSET, physics::AppStr::SHOW_COMMON_PROPERTYSET},
+      QStringLiteral("SupplyEar"));
+  physics::PhysicsFacade::getInstance().registerMediator(ear);
+  const QPointF knob = supply->button_ros->localToGlobal(QPointF(0, 0));
+  // A quick tap on the knob's face, then a turn of it.
+  tap(knob + QPointF(5, 5));
+  wait(0.3);
+  EXPECT_TRUE(ear->notes.empty());
+  const double before = supply->button_ros->rotation();
+  turn(knob, 38, 140, 90);
+  EXPECT_NE(supply->button_ros->rotation(), before);
+  EXPECT_TRUE(ear->notes.empty());
+  // A tap on the case does open it.
+  tap(supply->localToGlobal(QPointF(250, 250)));
+  wait(0.3);
+  EXPECT_EQ(ear->notes.size(), 1u);
+  physics::PhysicsFacade::getInstance().removeMediator(QStringLiteral("SupplyEar"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the SVG sources of the induction and current-in-field demonstrators: the rod between
-two poles, the hand generator, the motor model, the rectangular coil and the swinging conductor,
-and their toolbox icons in the common atlas. Rerun after changing a drawing here; output is
-deterministic.
+two poles, the hand generator, the motor model, the rectangular coil, the swinging conductor,
+the rolling conductor on rails and the hanging conductor on a stand, and their toolbox icons in
+the common atlas. Rerun after changing a drawing here; output is deterministic.
 
 Sizes follow the geometry the apparatus lay out in code (own coordinates, origin top-left):
 pole rectangles, terminal points, the wheel's 170-unit picture and its grip 110 left and 70
@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import apparatus_art as art  # noqa: E402
-from apparatus_art import (Svg, path, circle, rect, group, shade, fmt, ellipse, tr, poly_d,  # noqa: E402
+from apparatus_art import (Svg, path, circle, rect, group, shade, fmt, ellipse, tr, poly_d, slab, cyl_h,  # noqa: E402
                            OUTLINE, WHITE, METAL_HI, METAL, METAL_LO, BRASS_HI, BRASS, BRASS_LO,
                            WOOD_HI, WOOD_LO, COPPER, CHARCOAL, SW, save, icon, marker)
 from magnet_art import NORTH_HI, NORTH, NORTH_LO, SOUTH_HI, SOUTH, SOUTH_LO, letter  # noqa: E402
@@ -473,6 +473,154 @@ def swinging_icon(s, sw):
                                 " rotate(10 %s %s)" % (fmt(SWING_PIVOT[0]), fmt(SWING_PIVOT[1])))
 
 
+# ---------------------------------------------------------------- rolling conductor on rails
+
+RB = "MAGNET_HS_BOARD_ELECTRI"
+RB_W, RB_H = 546, 300
+RB_ROD_AT = (350, 140)     # as MagnetHSBoardElectri places its conductor at rest
+RB_ROD_W, RB_ROD_H = 30, 80
+RB_RAILS_Y = (152, 206)    # far and near rail, under the ends of the conductor
+RB_RAILS_X = (118, 456)
+RB_POSTS = ((480, 210), (480, 260))
+RB_POLES = ((368, 14), (368, 204))   # 50 x 50: upper south, lower north
+RB_POLE = 50
+
+
+def rb_board(s, sw=SW):
+    out = [board(s, 8, 96, RB_W - 16, RB_H - 100, sw)]
+    # the horseshoe magnet: its bend on the right, one arm above the rails and one below them
+    (ux, uy), (lx, ly) = RB_POLES
+    bend_x = ux + RB_POLE
+    out.append(rect(bend_x - 6, uy, 44, ly + RB_POLE - uy, 14,
+                    fill=s.lin(bend_x, 0, bend_x + 44, 0, [(0, METAL_HI), (0.5, METAL), (1, METAL_LO)]),
+                    stroke=OUTLINE, stroke_width=sw))
+    out.append(pole_block(s, ux, uy, RB_POLE, RB_POLE, False, True, sw))
+    out.append(pole_block(s, lx, ly, RB_POLE, RB_POLE, True, True, sw))
+    # field lines between the poles, behind the rails
+    for k in range(3):
+        x = ux + 10 + k * 15
+        out.append(path("M %s %s V %s" % (fmt(x), fmt(uy + RB_POLE + 4), fmt(ly - 4)), stroke="#5d7fa8",
+                        stroke_width=1.6, stroke_dasharray="6 6", stroke_opacity=0.6))
+    # two copper rails and the leads from their right ends to the posts
+    x0, x1 = RB_RAILS_X
+    for y in RB_RAILS_Y:
+        out.append(rect(x0, y - 4, x1 - x0, 8, 3, fill=s.lin(0, y - 4, 0, y + 4, [(0, COPPER_HI), (1, COPPER_LO)]),
+                        stroke=OUTLINE, stroke_width=sw * 0.8))
+        for x in (x0 + 8, x1 - 8):
+            out.append(circle(x, y, 2.6, fill=METAL_LO, stroke=OUTLINE, stroke_width=0.8))
+    out.append(lead([(x1 - 4, RB_RAILS_Y[0]), (RB_POSTS[0][0] - 10, RB_RAILS_Y[0] + 8), RB_POSTS[0]], 3, "#c0392b"))
+    out.append(lead([(x1 - 4, RB_RAILS_Y[1]), (RB_POSTS[1][0] - 12, RB_RAILS_Y[1] + 16), RB_POSTS[1]], 3, "#2c3e50"))
+    return "".join(out)
+
+
+def rb_rod(s, sw=SW):
+    """A copper rod lying across the rails, seen from above: a cylinder with round ends."""
+    w, h = RB_ROD_W, RB_ROD_H
+    return (rect(4, 3, w - 8, h - 6, (w - 8) / 2.0, fill="#000000", fill_opacity=0.18, transform=tr(2, 3)) +
+            rect(4, 2, w - 8, h - 4, (w - 8) / 2.0, fill=s.lin(4, 0, w - 4, 0, [(0, COPPER_LO), (0.3, COPPER_HI),
+                                                                                (0.6, COPPER), (1, COPPER_LO)]),
+                 stroke=OUTLINE, stroke_width=sw))
+
+
+def binding_post(s, sw=SW):
+    """A brass binding post of 34 units, its terminal point in the middle."""
+    return post(s, 17, 15, 12, sw)
+
+
+def rolling_conductor():
+    one(RB, "down0000", RB_W, RB_H, rb_board)
+    one(RB, "up0000", RB_ROD_W, RB_ROD_H, rb_rod)
+    one(RB, "poster0000", 34, 34, binding_post)
+
+
+def rolling_icon(s, sw):
+    out = rb_board(s, sw) + group(rb_rod(s, sw), transform=tr(*RB_ROD_AT))
+    for p in RB_POSTS:
+        out += group(binding_post(s, sw), transform=tr(p[0] - 17, p[1] - 17))
+    return out
+
+
+# ---------------------------------------------------------------- hanging conductor on a stand
+
+SH = "SupportHaveMagnet"
+SH_W, SH_H = 348, 470
+SH_POSTS = ((238, 175), (297, 75))
+SH_MAGNET_AT = (180, 290)
+SH_MAGNET_W, SH_MAGNET_H = 146, 118
+SH_ROD_AT = (268, 335)     # the middle of the conductor's top edge at rest
+SH_ROD_W, SH_ROD_H = 70, 92
+SH_ROD_ENDS = ((5, 80), (63, 10))   # where the leads hold it: (x - 30, y + 80), (x + 28, y + 10)
+SH_ARM_Y = 40
+
+
+def sh_stand(s, sw=SW):
+    """An iron stand: a base plate, an upright on its left, an arm over the magnet and two
+    insulating hangers down to the posts; a wooden block carries the magnet."""
+    out = [slab(s, 12, 420, SH_W - 24, 12, 24, "#6d7682", "#3a3f47", 6, sw)]
+    out.append(rect(40, SH_ARM_Y - 10, 14, 418 - SH_ARM_Y, 4, fill=cyl_h(s, 40, 54, METAL), stroke=OUTLINE,
+                    stroke_width=sw))
+    out.append(rect(34, SH_ARM_Y - 14, SH_W - 40, 12, 4, fill=s.lin(0, SH_ARM_Y - 14, 0, SH_ARM_Y - 2,
+                                                                     [(0, METAL_HI), (1, METAL_LO)]),
+                    stroke=OUTLINE, stroke_width=sw))
+    out.append(rect(32, SH_ARM_Y - 18, 30, 22, 4, fill=CHARCOAL, stroke=OUTLINE, stroke_width=sw))
+    for x, y in SH_POSTS:
+        out.append(rect(x - 4, SH_ARM_Y - 2, 8, y - SH_ARM_Y - 8, 3, fill=cyl_h(s, x - 4, x + 4, "#efe6cf"),
+                        stroke=OUTLINE, stroke_width=sw * 0.7))
+    mx, my = SH_MAGNET_AT
+    out.append(slab(s, mx - 6, my + SH_MAGNET_H - 4, SH_MAGNET_W + 8, 8, 14, WOOD_HI, WOOD_LO, 4, sw))
+    return "".join(out)
+
+
+def sh_magnet(s, sw=SW):
+    """A horseshoe magnet lying on its side, the bend on the left, the far arm (north) above the
+    near one (south); both arm ends lie over the pole rectangles."""
+    far_y, far_h = 10, 29     # 300 .. 329 on the stand
+    near_y, near_h = 94, 20   # 384 .. 404
+    end = 100                 # the painted ends begin at x 280 on the stand
+    w = SH_MAGNET_W - 3
+    body = ("M %s %s H %s V %s H %s Q %s %s %s %s V %s Q %s %s %s %s H %s V %s H %s "
+            "Q %s %s %s %s V %s Q %s %s %s %s Z") % (
+        fmt(w), fmt(far_y), fmt(w), fmt(far_y + far_h), fmt(52), fmt(34), fmt(far_y + far_h), fmt(34), fmt(far_y + far_h + 18),
+        fmt(near_y - 18), fmt(34), fmt(near_y), fmt(52), fmt(near_y), fmt(w), fmt(near_y + near_h), fmt(40),
+        fmt(4), fmt(near_y + near_h), fmt(4), fmt(near_y - 10), fmt(far_y + 10), fmt(4), fmt(far_y), fmt(40), fmt(far_y))
+    out = [path(body, fill=s.lin(0, 0, w, 0, [(0, METAL_LO), (0.3, METAL), (1, METAL_HI)]), stroke=OUTLINE,
+                stroke_width=sw, stroke_linejoin="round")]
+    out.append(pole_block(s, end, far_y, w - end, far_h, True, True, sw, 2))
+    out.append(pole_block(s, end, near_y, w - end, near_h, False, True, sw, 2))
+    return "".join(out)
+
+
+def sh_rod(s, sw=SW):
+    """The hanging conductor: a copper rod from its near end low on the left to its far end."""
+    (x0, y0), (x1, y1) = SH_ROD_ENDS
+    d = "M %s %s L %s %s" % (fmt(x0), fmt(y0), fmt(x1), fmt(y1))
+    return (path(d, stroke=OUTLINE, stroke_width=12 + sw, stroke_linecap="round") +
+            path(d, stroke=s.lin(x0, y0, x1, y1, [(0, COPPER_HI), (0.5, COPPER), (1, COPPER_LO)]), stroke_width=12,
+                 stroke_linecap="round") +
+            path("M %s %s L %s %s" % (fmt(x0 + 2), fmt(y0 - 3), fmt(x1 - 1), fmt(y1 - 3)), stroke=WHITE,
+                 stroke_opacity=0.35, stroke_width=3, stroke_linecap="round"))
+
+
+def hanging_conductor():
+    one(SH, "zhijia", SH_W, SH_H, sh_stand)
+    one(SH, "citie", SH_MAGNET_W, SH_MAGNET_H, sh_magnet)
+    one(SH, "daoti", SH_ROD_W, SH_ROD_H, sh_rod)
+    one(SH, "post", 34, 34, binding_post)
+
+
+def hanging_icon(s, sw):
+    rx, ry = SH_ROD_AT[0] + 12, SH_ROD_AT[1]   # swung a little towards larger x
+    (e0x, e0y), (e1x, e1y) = SH_ROD_ENDS
+    half = SH_ROD_W / 2.0
+    ropes = [(SH_POSTS[0], (rx - half + e0x, ry + e0y)), (SH_POSTS[1], (rx - half + e1x, ry + e1y))]
+    out = [sh_stand(s, sw), lead(list(ropes[1]), 3, "#c0a460"),
+           group(sh_magnet(s, sw), transform=tr(*SH_MAGNET_AT)), lead(list(ropes[0]), 3, "#c0a460"),
+           group(sh_rod(s, sw), transform=tr(rx - half, ry))]
+    for x, y in SH_POSTS:
+        out.append(group(binding_post(s, sw), transform=tr(x - 17, y - 17)))
+    return "".join(out)
+
+
 def main():
     art.written.clear()
     two_poles()
@@ -480,11 +628,15 @@ def main():
     motor()
     rect_coil()
     swinging_conductor()
+    rolling_conductor()
+    hanging_conductor()
     icon("two_poles", two_poles_icon, (0, 0, TP_W, 334))
     icon("hand_generator", hand_generator_icon, (0, 0, HG_W, HG_H))
     icon("electric_motor", motor_icon, (0, -10, EM_W, EM_H))
     icon("rect_coil", rect_coil_icon, (0, 30, RC_W, RC_H))
     icon("swinging_conductor", swinging_icon, (0, 0, ES_W, ES_H))
+    icon("rolling_conductor", rolling_icon, (0, 0, RB_W, RB_H))
+    icon("hanging_conductor", hanging_icon, (0, 0, SH_W, SH_H))
     for atlas, name, w, h in sorted(art.written):
         print("%-22s %-14s %4s x %s" % (atlas, name, fmt(w), fmt(h)))
 

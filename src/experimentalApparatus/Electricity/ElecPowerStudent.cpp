@@ -94,6 +94,9 @@ ElecPowerStudent::ElecPowerStudent()
   button_ros = std::make_shared<utils::DynamicSprite>();
   button_ros->setName(QStringLiteral("button_ros"));
   const auto knob = ElecPictures::image(*this, atlas, QStringLiteral("ros0000"));
+  // The touch lands on the knob's picture, not on its holder: named as a button too, a tap or
+  // turn on the knob opens no panel.
+  knob->setName(QStringLiteral("button_ros_knob"));
   knob->setPosition(-knob->width() / 2.0, -knob->height() / 2.0);
   button_ros->addChild(knob);
   addChild(button_ros);

@@ -17,6 +17,7 @@
 #include "experimentalApparatus/ElecMagnetTool/GlassRob.h"
 #include "experimentalApparatus/ElecMagnetTool/HandGenerator.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetBar.h"
+#include "experimentalApparatus/ElecMagnetTool/MagnetHSBoardElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetHorseShoe.h"
 #include "experimentalApparatus/ElecMagnetTool/MagnetNeedle.h"
 #include "experimentalApparatus/ElecMagnetTool/PaperClip.h"
@@ -31,6 +32,7 @@
 #include "experimentalApparatus/ElecMagnetTool/SpacedCoil.h"
 #include "experimentalApparatus/ElecMagnetTool/SimpleCoilSkin.h"
 #include "experimentalApparatus/ElecMagnetTool/Stent.h"
+#include "experimentalApparatus/ElecMagnetTool/SupportHaveMagnet.h"
 #include "experimentalApparatus/ElecMagnetTool/TwoPoles.h"
 #include "experimentalApparatus/ElecMagnetTool/SupportHaveMagnets.h"
 #include "experimentalApparatus/ElecMagnetTool/ThreePhaseCoil.h"
@@ -125,6 +127,8 @@ void ClassRegisterManager::registerClasses(ClassRegister& registry) {
   registry.registerApparatus<em::ThreePhaseCoil>();
   registry.registerApparatus<em::WireRetainingClip>();
   registry.registerApparatus<em::SupportHaveMagnets>();
+  registry.registerApparatus<em::MagnetHSBoardElectri>();
+  registry.registerApparatus<em::SupportHaveMagnet>();
   // The panel the charged bodies name.
   registry.registerPropertyPanel<experimentalApparatus::StaticElectrySet>(
       em::StaticElectriBC::STATIC_ELECTRY_SET);

@@ -1,15 +1,24 @@
-// The motor model, the rectangular coil and the swinging conductor: what each does with the
-// voltage across it, the motor's balance pictures at any frame rate and its hand turning, on a
-// bench with the real atlases and a recording circuit engine.
+// The motor model, the rectangular coil, the swinging conductor, the rolling conductor on rails
+// and the hanging conductor: what each does with the voltage across it, the motor's balance
+// pictures and the rolling speed at any frame rate, the motor's hand turning, on a bench with the
+// real atlases and a recording circuit engine.
 
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "experimentalApparatus/ElecMagnetTool/ElectriMotorElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/ElectromagneticMode.h"
+#include "experimentalApparatus/ElecMagnetTool/MagnetHSBoardElectri.h"
 #include "experimentalApparatus/ElecMagnetTool/RectCoidElectri.h"
+#include "experimentalApparatus/ElecMagnetTool/SupportHaveMagnet.h"
 #include "experimentalApparatus/Electricity/ElecTestKit.h"
 #include "experimentalApparatus/_BindingPoster.h"
+#include "experimentalApparatus/ElecMagnetTool/base/BaseMagLR.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -18,7 +27,9 @@ namespace {
 
 using experimentalApparatus::ElecMagnetTool::ElectriMotorElectri;
 using experimentalApparatus::ElecMagnetTool::ElectromagneticMode;
+using experimentalApparatus::ElecMagnetTool::MagnetHSBoardElectri;
 using experimentalApparatus::ElecMagnetTool::RectCoidElectri;
+using experimentalApparatus::ElecMagnetTool::SupportHaveMagnet;
 
 class CurrentInFieldTest : public electest::ElecBench {
  protected:
@@ -27,6 +38,12 @@ class CurrentInFieldTest : public electest::ElecBench {
     auto a = std::make_shared<T>();
     add(a, x, y);
     return a;
+  }
+  // Draws the stage, as a frame of the window does.
+  void paint() {
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    stage->paint(painter, QTransform::fromScale(0.03, 0.03));
   }
   void frames(int n, double seconds = 1.0 / 60.0) {
     for (int i = 0; i < n; ++i) {
@@ -232,6 +249,149 @@ TEST_F(CurrentInFieldTest, NothingOfTheMovingPartsIsSavedAndTheFrameWorkEndsOffT
   EXPECT_FALSE(motor->frameStepRunning());
   frames(5);
   EXPECT_EQ(motor->shownPicture(), at);
+}
+
+struct RollCase {
+  double volts;
+  double frameSeconds;
+};
+
+class RollingTest : public CurrentInFieldTest, public ::testing::WithParamInterface<RollCase> {};
+
+TEST_P(RollingTest, TheConductorRollsAFifthOfAUnitPerVoltEverySixtiethOfASecondToTheEndOfTheRails) {
+  const auto [volts, frameSeconds] = GetParam();
+  auto rails = put<MagnetHSBoardElectri>();
+  rails->setWorkPower(volts);
+  EXPECT_EQ(rails->power, volts);
+  // 6 units a second per volt (0.1 unit a frame at 60 frames a second), towards smaller x for a
+  // positive voltage; checked on the way, before it reaches an end.
+  const double speed = 6.0 * volts;
+  const int steps = int(std::round(0.5 / frameSeconds));
+  frames(steps, frameSeconds);
+  EXPECT_NEAR(rails->conductor->x(), std::clamp(350.0 - speed * steps * frameSeconds, 150.0, 400.0),
+              1e-6);
+  // On to the end of the rails on its side, never past it.
+  const double end = volts > 0 ? 150.0 : 400.0;
+  for (int i = 0; i < int(200 / frameSeconds) && rails->conductor->x() != end; ++i) {
+    frames(1, frameSeconds);
+    ASSERT_GE(rails->conductor->x(), 150.0);
+    ASSERT_LE(rails->conductor->x(), 400.0);
+  }
+  EXPECT_EQ(rails->conductor->x(), end);
+  frames(10, frameSeconds);
+  EXPECT_EQ(rails->conductor->x(), end);
+  // No voltage: it stays where it rests.
+  rails->setWorkPower(0);
+  frames(10, frameSeconds);
+  EXPECT_EQ(rails->conductor->x(), end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RollingTest,
+                         ::testing::Values(RollCase{3, 1.0 / 60.0}, RollCase{3, 1.0 / 30.0},
+                                           RollCase{3, 1.0 / 24.0}, RollCase{3, 1.0 / 3.0},
+                                           RollCase{-1.5, 1.0 / 60.0}, RollCase{-1.5, 1.0 / 24.0},
+                                           RollCase{0.5, 1.0 / 30.0}, RollCase{5000, 1.0 / 60.0},
+                                           RollCase{-5000, 1.0 / 3.0}));
+
+TEST_F(CurrentInFieldTest, TheRollingConductorStartsAtRestAndKeepsItsPlaceWithoutVoltage) {
+  auto rails = put<MagnetHSBoardElectri>();
+  EXPECT_EQ(rails->conductor->x(), 350.0);
+  EXPECT_EQ(rails->conductor->y(), 140.0);
+  EXPECT_EQ(rails->Resistance, 1.0);
+  EXPECT_EQ(rails->Power, 0.0);
+  EXPECT_EQ(rails->category(), "worker");
+  EXPECT_EQ(rails->terminalOf("bposter0")->name, "lightPoster0");
+  EXPECT_EQ(rails->terminalOf("bposter1")->name, "lightPoster1");
+  EXPECT_EQ(QPointF(rails->bposter1->x(), rails->bposter1->y()), QPointF(480, 260));
+  EXPECT_EQ(rails->zuheCompArrMag.size(), 2u);
+  frames(30);
+  EXPECT_EQ(rails->conductor->x(), 350.0);
+  // Half a second at 3 V, then the circuit opens: it stays where it got to.
+  rails->setWorkPower(3);
+  frames(30);
+  EXPECT_NEAR(rails->conductor->x(), 341.0, 1e-9);
+  rails->setWorkPower(0);
+  frames(30);
+  EXPECT_NEAR(rails->conductor->x(), 341.0, 1e-9);
+  // The other way round it rolls back.
+  rails->setWorkPower(-3);
+  frames(60);
+  EXPECT_NEAR(rails->conductor->x(), 359.0, 1e-9);
+}
+
+TEST_F(CurrentInFieldTest, TheHangingConductorSwingsAHundredUnitsPerVoltBetweenItsLimits) {
+  auto stand = put<SupportHaveMagnet>();
+  EXPECT_EQ(stand->conductor->x(), 268.0);
+  EXPECT_EQ(stand->conductor->y(), 335.0);
+  EXPECT_EQ(stand->conductor->pivotX(), stand->conductor->width() / 2.0);
+  EXPECT_EQ(stand->Resistance, 1.0);
+  EXPECT_EQ(stand->category(), "SupportHaveMagnet");
+  EXPECT_EQ(stand->terminalOf("bposter0")->name, "lightPoster0");
+  EXPECT_EQ(stand->terminalOf("bposter1")->name, "lightPoster1");
+  struct Case {
+    double volts, rest;
+  } cases[] = {{0.5, 300},  {-0.5, 218}, {-1, 200}, {0.2, 288}, {0, 268},
+               {5000, 300}, {-20, 200},  {0.32, 300}, {-0.68, 200}, {-0.1, 258}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.volts);
+    stand->setWorkPower(c.volts);
+    for (int i = 0; i < 40; ++i) {
+      frames(1);
+      const double x = stand->conductor->x();
+      ASSERT_GE(x, 200.0);
+      ASSERT_LE(x, 300.0);
+      // Both leads run from their posts to the conductor wherever it is.
+      ASSERT_EQ(stand->rope1->penPosition(), QPointF(x - 30, 335 + 80));
+      ASSERT_EQ(stand->rope2->penPosition(), QPointF(x + 28, 335 + 10));
+    }
+    EXPECT_NEAR(stand->conductor->x(), c.rest, 1e-9);
+  }
+}
+
+TEST_F(CurrentInFieldTest, TheLeadsAreDrawnAtCreationAndAStillConductorDrawsNothing) {
+  auto stand = put<SupportHaveMagnet>();
+  EXPECT_EQ(stand->rope1->penPosition(), QPointF(238, 415));
+  EXPECT_EQ(stand->rope2->penPosition(), QPointF(296, 345));
+  auto rails = put<MagnetHSBoardElectri>(900, 300);
+  frames(2);
+  paint();
+  frames(5);
+  EXPECT_FALSE(stage->needsRepaint());
+  // Each resting against its end.
+  stand->setWorkPower(3);
+  rails->setWorkPower(300);
+  frames(60);
+  EXPECT_EQ(stand->conductor->x(), 300.0);
+  EXPECT_EQ(rails->conductor->x(), 150.0);
+  paint();
+  frames(5);
+  EXPECT_FALSE(stage->needsRepaint());
+}
+
+TEST_F(CurrentInFieldTest, TheRailsAndTheStandStartAtRestAfterARestoreAndStopTheirFrameWorkOffTheBench) {
+  auto rails = put<MagnetHSBoardElectri>();
+  auto stand = put<SupportHaveMagnet>(900, 300);
+  rails->setWorkPower(2);
+  stand->setWorkPower(-1);
+  frames(20);
+  auto railsCopy = put<MagnetHSBoardElectri>(400, 800);
+  railsCopy->setData(rails->getData());
+  auto standCopy = put<SupportHaveMagnet>(900, 800);
+  standCopy->setData(stand->getData());
+  frames(5);
+  EXPECT_EQ(railsCopy->conductor->x(), 350.0);
+  EXPECT_EQ(railsCopy->power, 0.0);
+  EXPECT_EQ(standCopy->conductor->x(), 268.0);
+
+  ASSERT_TRUE(rails->frameStepRunning());
+  ASSERT_TRUE(stand->frameStepRunning());
+  const double at = rails->conductor->x();
+  rails->realer.lock()->removeFromParent();
+  stand->realer.lock()->removeFromParent();
+  EXPECT_FALSE(rails->frameStepRunning());
+  EXPECT_FALSE(stand->frameStepRunning());
+  frames(10);
+  EXPECT_EQ(rails->conductor->x(), at);
 }
 
 }  // namespace

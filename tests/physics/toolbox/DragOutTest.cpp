@@ -246,14 +246,14 @@ TEST_F(ToolboxTest, HitTestFollowsTheScrollPositionAndTheNumberOfTiles) {
   EXPECT_EQ(basicGrid->hitTestEquipmentIcon({300, 2780}), nullptr);
   EXPECT_NE(basicGrid->hitTestEquipmentIcon({100, 2780}), nullptr);
 
-  // The Senior grid's 19 rows (4314 units) scroll in its 1304 units; scrolled to the end, a
+  // The Senior grid's 20 rows (4540 units) scroll in its 1304 units; scrolled to the end, a
   // touch lands on a row below the one it would hit unscrolled.
   view_->showSeniorNavi();
   settle();
   const auto grid = view_->equipmentToolNavigationSenior;
   grid->setVerticalScrollPosition(grid->maxVerticalScrollPosition());
   const double scroll = grid->verticalScrollPosition();
-  ASSERT_NEAR(scroll, 4314 - 1304, 1e-9);
+  ASSERT_NEAR(scroll, 4540 - 1304, 1e-9);
   // Row 15's first tile (content y 3460), inside the scrolled viewport.
   const QPointF p = grid->localToGlobal(QPointF(100, 3460 - scroll));
   stage_->touchBegan(1, p.x(), p.y());

@@ -42,7 +42,7 @@ TEST_F(ToolboxTest, BuiltInDocumentListsItsBasicSeniorAndAssistEntries) {
   EXPECT_EQ(menu->attribute(u"name"), "DIduvi");
   EXPECT_EQ(menu->attribute(u"ename"), "VE Zederuzuvo Dar");
   EXPECT_EQ(menu->childrenNamed(u"free").size(), 25u);
-  EXPECT_EQ(menu->childrenNamed(u"paid").size(), 37u);
+  EXPECT_EQ(menu->childrenNamed(u"paid").size(), 39u);
   EXPECT_EQ(menu->childrenNamed(u"assist").size(), 3u);
   QSet<QString> ids;
   for (const auto& entry : menu->children()) {
@@ -53,7 +53,7 @@ TEST_F(ToolboxTest, BuiltInDocumentListsItsBasicSeniorAndAssistEntries) {
                 name == "experimentalApparatus.vdrMagnetic::HighVoltagePower")
         << name.toStdString();
   }
-  EXPECT_EQ(ids.size(), 65);
+  EXPECT_EQ(ids.size(), 67);
   EXPECT_EQ(ToolboxDocument::errorBox(), nullptr);
 }
 
@@ -64,7 +64,7 @@ TEST_F(ToolboxTest, EveryReadIsAnIndependentCopy) {
   const auto second = ToolboxDocument::EXPERIMENT_XML();
   EXPECT_FALSE(second.hasAttribute(u"changed"));
   ASSERT_NE(second.child(u"menu"), nullptr);
-  EXPECT_EQ(second.child(u"menu")->children().size(), 65u);
+  EXPECT_EQ(second.child(u"menu")->children().size(), 67u);
 }
 
 TEST_F(ToolboxTest, ValidExternalFileReplacesTheBuiltInDocument) {
@@ -140,7 +140,7 @@ TEST_P(CorruptFileTest, FallsBackToTheBuiltInDocumentAndShowsTheErrorBox) {
   const auto doc = ToolboxDocument::EXPERIMENT_XML();
   ASSERT_NE(doc.child(u"menu"), nullptr);
   EXPECT_EQ(doc.child(u"menu")->attribute(u"name"), "DIduvi");
-  EXPECT_EQ(doc.child(u"menu")->children().size(), 65u);
+  EXPECT_EQ(doc.child(u"menu")->children().size(), 67u);
 
   const auto box = ToolboxDocument::errorBox();
   ASSERT_NE(box, nullptr);

@@ -105,7 +105,7 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
   }
   // Content: 20 units above the first row and below the last.
   EXPECT_EQ(view_->equipmentToolNavigationSenior->maxVerticalScrollPosition(),
-            20 + 226 * 19 - view_->hh);
+            20 + 226 * 20 - view_->hh);
   ASSERT_EQ(basic()->equipmentXMLDataArray.size(), 25u);
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].id, "21");
   EXPECT_EQ(basic()->equipmentXMLDataArray[3].sortId, "4");
