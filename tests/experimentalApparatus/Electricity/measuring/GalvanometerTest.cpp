@@ -113,6 +113,23 @@ TEST_F(GalvanometerTest, RangeTextsAndIndexFollowTheAppliedRangeAndBadRangesAreR
   }
 }
 
+TEST_F(GalvanometerTest, EveryRangeTextStaysOnOneLineWithinTheMetersWidth) {
+  auto meter = meterAt(300, 300);
+  const double face = meter->bg->width();
+  for (const double range : {0.05, 3.0, 15.0, 100.0}) {
+    meter->deassignData({range});
+    SCOPED_TRACE(meter->rangeLabel->text().toStdString());
+    const auto& label = meter->rangeLabel;
+    // Centred in its box: the text's own extent lies within the meter's.
+    const QSizeF text = label->textRenderer()->measureText();
+    const double centre = label->x() + label->width() / 2.0;
+    EXPECT_LE(text.width(), label->width());
+    EXPECT_GE(centre - text.width() / 2.0, 0.0);
+    EXPECT_LE(centre + text.width() / 2.0, face);
+    EXPECT_LT(text.height(), 2.0 * 30);
+  }
+}
+
 TEST_F(GalvanometerTest, CurrentEitherWayThroughARealLoopBurnsTowardsItsSide) {
   struct Case {
     const char* entry;
