@@ -93,8 +93,8 @@ TEST_F(ToolboxTest, TilesAreSortedNumericallyAndLaidOutTwoPerRow) {
                          "CoulombBalance", "PositiveCharge", "MwetalGauze",
                          "ParallelPlateCondenser", "SensitivityGalvanometer", "HighVoltagePower",
                          "CathodeRayTube", "DengBan", "SpacedCoil", "SolenoidElectri", "SimpleCoilSkin", "TwoPoles", "HandGenerator", "ElectriMotorElectri",
-                         "RectCoidElectri", "ElectromagneticMode",
-                          "ThreePhaseSupply", "ThreePhaseCoil", "SupportHaveMagnets",
+                         "RectCoidElectri", "ElectromagneticMode", "MagnetHSBoardElectri",
+                         "SupportHaveMagnet", "ThreePhaseSupply", "ThreePhaseCoil", "SupportHaveMagnets",
                           "WireRetainingClip"}));
   EXPECT_EQ(classesOf(*view_->equipmentToolNavigationAssist),
             (QStringList{"Stent", "InsulatingFrame", "Electrolyte"}));
