@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "experimentalApparatus/ElecMagnetTool/base/BaseMagLR.h"
-#include "platform/anim/Juggler.h"
-#include "platform/anim/Tween.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 
@@ -36,20 +34,10 @@ ElectromagneticMode::ElectromagneticMode()
 ElectromagneticMode::~ElectromagneticMode() = default;
 
 void ElectromagneticMode::setWorkPower(double volts) {
-  if (swing_) swing_->stop();
-  const std::weak_ptr<platform::display::Sprite> part = yaobaii;
-  swing_ = platform::anim::Juggler::main().tween(
-      lifetime(), SWING_SECONDS,
-      [part] {
-        const auto p = part.lock();
-        return p ? p->rotation() : 0.0;
-      },
-      // Held at the bounds as it goes, so a large voltage never turns the swing past a half
-      // turn, where the display would wrap it round to the other side.
-      [part](double value) {
-        if (const auto p = part.lock()) p->setRotation(std::clamp(value, -MAX_SWING, MAX_SWING));
-      },
-      RADIANS_PER_VOLT * volts);
+  // Held at the bounds as it goes, so a large voltage never turns the swing past a half turn,
+  // where the display would wrap it round to the other side.
+  tweenPart(swing_, yaobaii, PartProperty::Rotation, RADIANS_PER_VOLT * volts, SWING_SECONDS,
+            -MAX_SWING, MAX_SWING);
 }
 
 }  // namespace experimentalApparatus::ElecMagnetTool

@@ -4,8 +4,6 @@
 
 #include "experimentalApparatus/ElecMagnetTool/base/BaseMagLR.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
-#include "platform/anim/Juggler.h"
-#include "platform/anim/Tween.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 
@@ -52,19 +50,9 @@ SupportHaveMagnet::SupportHaveMagnet() : TwoPoleDemonstrator(ATLAS, {158, 0}, {-
 SupportHaveMagnet::~SupportHaveMagnet() = default;
 
 void SupportHaveMagnet::setWorkPower(double volts) {
-  if (swing_) swing_->stop();
-  const std::weak_ptr<platform::display::Image> part = conductor;
-  swing_ = platform::anim::Juggler::main().tween(
-      lifetime(), SWING_SECONDS,
-      [part] {
-        const auto p = part.lock();
-        return p ? p->x() : REST_X;
-      },
-      // Held at the ends as it goes, so no frame shows it beyond them.
-      [part](double value) {
-        if (const auto p = part.lock()) p->setX(std::clamp(value, MIN_X, MAX_X));
-      },
-      REST_X + UNITS_PER_VOLT * volts);
+  // Held at the ends as it goes, so no frame shows it beyond them.
+  tweenPart(swing_, conductor, PartProperty::X, REST_X + UNITS_PER_VOLT * volts, SWING_SECONDS,
+            MIN_X, MAX_X);
 }
 
 void SupportHaveMagnet::hold() {

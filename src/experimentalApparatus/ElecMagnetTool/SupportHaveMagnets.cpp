@@ -8,7 +8,6 @@
 #include "experimentalApparatus/ElecMagnetTool/base/BaseMagLR.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
-#include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
@@ -104,18 +103,7 @@ void SupportHaveMagnets::caculateBranchOver() {
   const double s = bar1_->tempPower + bar2_->tempPower + bar3_->tempPower;
   if (!std::isfinite(s)) return;
   swingTarget_ = REST_X + UNITS_PER_VOLT * s;
-  if (swing_) swing_->stop();
-  const std::weak_ptr<platform::display::Image> rod = conductor;
-  swing_ = platform::anim::Juggler::main().tween(
-      owner(), SWING_SECONDS,
-      [rod] {
-        const auto c = rod.lock();
-        return c ? c->x() : REST_X;
-      },
-      [rod](double x) {
-        if (const auto c = rod.lock()) c->setX(x);
-      },
-      swingTarget_);
+  tweenPart(swing_, conductor, PartProperty::X, swingTarget_, SWING_SECONDS);
 }
 
 void SupportHaveMagnets::removed(platform::display::Event& event) {

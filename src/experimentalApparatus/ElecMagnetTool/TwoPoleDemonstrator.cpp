@@ -1,8 +1,12 @@
 #include "experimentalApparatus/ElecMagnetTool/TwoPoleDemonstrator.h"
 
+#include <algorithm>
+
 #include "experimentalApparatus/ElecMagnetTool/base/BaseMagLR.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/EnterFrameEvent.h"
 #include "platform/display/Event.h"
@@ -92,6 +96,33 @@ void TwoPoleDemonstrator::stopFrameStep() {
   if (frameListener_ == 0) return;
   removeEventListener(Event::ENTER_FRAME, frameListener_);
   frameListener_ = 0;
+}
+
+void TwoPoleDemonstrator::tweenPart(std::shared_ptr<platform::anim::Tween>& slot,
+                                    const std::shared_ptr<platform::display::DisplayObject>& part,
+                                    PartProperty property, double to, double seconds, double low,
+                                    double high) {
+  if (slot) slot->stop();
+  const std::weak_ptr<platform::display::DisplayObject> weak = part;
+  const bool turn = property == PartProperty::Rotation;
+  slot = platform::anim::Juggler::main().tween(
+      lifetime(), seconds,
+      [weak, turn] {
+        const auto p = weak.lock();
+        if (!p) return 0.0;
+        return turn ? p->rotation() : p->x();
+      },
+      [weak, turn, low, high](double value) {
+        const auto p = weak.lock();
+        if (!p) return;
+        value = std::clamp(value, low, high);
+        if (turn) {
+          p->setRotation(value);
+        } else {
+          p->setX(value);
+        }
+      },
+      to);
 }
 
 void TwoPoleDemonstrator::removed(Event& event) {

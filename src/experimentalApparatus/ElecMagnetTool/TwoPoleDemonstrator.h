@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,11 @@
 #include "platform/display/ClassName.h"
 #include "platform/display/EventDispatcher.h"
 
+namespace platform::anim {
+class Tween;
+}
 namespace platform::display {
+class DisplayObject;
 class DisplayObjectContainer;
 class Image;
 class Texture;
@@ -81,6 +86,16 @@ class TwoPoleDemonstrator : public StaticMagBC {
   // on the stage; starting again while it runs changes nothing. Removal from the stage stops it.
   void startFrameStep(std::function<void(double)> step);
   void stopFrameStep();
+
+  // Moves a part's x or rotation to `to` over `seconds` with the tween service's default easing,
+  // replacing the tween `slot` holds; every value it writes is held within [low, high]. The
+  // tween ends with the apparatus.
+  enum class PartProperty { X, Rotation };
+  void tweenPart(std::shared_ptr<platform::anim::Tween>& slot,
+                 const std::shared_ptr<platform::display::DisplayObject>& part,
+                 PartProperty property, double to, double seconds,
+                 double low = -std::numeric_limits<double>::infinity(),
+                 double high = std::numeric_limits<double>::infinity());
 
   void removed(platform::display::Event& event) override;
 
