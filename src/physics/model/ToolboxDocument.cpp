@@ -90,8 +90,8 @@ const char kBuiltInXml[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <paid id="132" sortId="132" name="直流电动机模型" ename="DC Motor Model" icon="electric_motor" definitionName="experimentalApparatus.ElecMagnetTool::ElectriMotorElectri"/>
     <paid id="133" sortId="133" name="通电矩形线圈" ename="Rectangular Coil in a Field" icon="rect_coil" definitionName="experimentalApparatus.ElecMagnetTool::RectCoidElectri"/>
     <paid id="134" sortId="134" name="通电导体摆动" ename="Swinging Conductor" icon="swinging_conductor" definitionName="experimentalApparatus.ElecMagnetTool::ElectromagneticMode"/>
-    <paid id="135" sortId="135" name="通电导体在导轨上滚动" ename="Rolling Conductor on Rails" icon="rolling_conductor" definitionName="experimentalApparatus.ElecMagnetTool::MagnetHSBoardElectri"/>
-    <paid id="136" sortId="136" name="通电导体在磁场中受力" ename="Hanging Conductor in a Field" icon="hanging_conductor" definitionName="experimentalApparatus.ElecMagnetTool::SupportHaveMagnet"/>
+    <paid id="135" sortId="135" name="导轨滚动导体" ename="Rolling Conductor on Rails" icon="rolling_conductor" definitionName="experimentalApparatus.ElecMagnetTool::MagnetHSBoardElectri"/>
+    <paid id="136" sortId="136" name="悬挂导体受力" ename="Hanging Conductor in a Field" icon="hanging_conductor" definitionName="experimentalApparatus.ElecMagnetTool::SupportHaveMagnet"/>
     <paid id="140" sortId="140" name="三相电源" ename="Three-Phase Supply" icon="three_phase_supply" definitionName="experimentalApparatus.ElecMagnetTool::ThreePhaseSupply"/>
     <paid id="141" sortId="141" name="三相电机线圈" ename="Three-Phase Coil" icon="three_phase_coil" definitionName="experimentalApparatus.ElecMagnetTool::ThreePhaseCoil"/>
     <paid id="142" sortId="142" name="分段导体" ename="Segmented Conductor" icon="segmented_conductor" definitionName="experimentalApparatus.ElecMagnetTool::SupportHaveMagnets"/>
