@@ -168,11 +168,16 @@ void CheckUpdateCommand::packageArrived(const Feed& feed, const QByteArray& byte
     tellPackageKept(path);
     return;
   }
-  if (!startInstaller(QDir::toNativeSeparators(path))) {
-    tellPackageKept(path);
-    return;
-  }
-  platform::device::AppLifecycle::exit(0);
+  // Installing ends the program, and with it any bench work not yet saved: the user decides
+  // when. Cancel keeps the program running; the next start asks again.
+  AlertViewCommand::show(nullptr, UPDATE_TITLE, UPDATE_QUESTION, [path] {
+    AlertViewCommand::hide();
+    if (!startInstaller(QDir::toNativeSeparators(path))) {
+      tellPackageKept(path);
+      return;
+    }
+    platform::device::AppLifecycle::exit(0);
+  });
 }
 
 bool CheckUpdateCommand::startInstaller(const QString& packagePath) {

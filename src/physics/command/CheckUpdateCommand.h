@@ -12,8 +12,9 @@ namespace physics::command {
 
 // Start-up step: the self-update of Windows builds ("windows" only; not "windows8", never a
 // Linux desktop). It reads the update feed, and when the feed names a newer version it
-// downloads the package into the storage folder, starts the runtime's installer on it and ends
-// the program. Nothing in start-up waits for it.
+// downloads the package into the storage folder and asks the user whether to update now; OK
+// starts the runtime's installer on it and ends the program, Cancel leaves the program running
+// with its bench as it is. Nothing in start-up waits for it.
 //
 // A downloaded program is never run unchecked: the feed and the package come over https only,
 // and the package is installed only when its SHA-256 equals the one the feed publishes (the
@@ -32,6 +33,9 @@ class CheckUpdateCommand : public platform::mvc::SimpleCommand {
   static constexpr int FEED_TIMEOUT_MS = 30000;
   static constexpr int PACKAGE_TIMEOUT_MS = 30 * 60 * 1000;
   static constexpr int PROMPT_MS = 5000;
+  // The question shown before a verified package is installed.
+  inline static const QString UPDATE_TITLE = QStringLiteral("软件更新");
+  inline static const QString UPDATE_QUESTION = QStringLiteral("检测到最新版本，是否更新？");
 
   struct Feed {
     QString version;

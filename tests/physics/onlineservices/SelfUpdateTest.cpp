@@ -9,7 +9,9 @@
 #include "physics/OS.h"
 #include "physics/Version.h"
 #include "physics/account/AccountKit.h"
+#include "physics/command/AlertViewCommand.h"
 #include "physics/command/CheckUpdateCommand.h"
+#include "physics/view/alert/AlertViewAbstract.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/io/File.h"
@@ -94,7 +96,17 @@ INSTANTIATE_TEST_SUITE_P(Platforms, PlatformTest,
                                            std::pair{OS::ANDROID, false},
                                            std::pair{OS::IOS, false}));
 
-TEST_F(SelfUpdateTest, VerifiedNewerPackageIsInstalledAndTheProgramEnds) {
+// The question asked before a verified package is installed, or none.
+std::shared_ptr<physics::view::alert::AlertViewAbstract> updateQuestion() {
+  const auto shown = physics::command::AlertViewCommand::alertViewAbstract();
+  if (!shown || !shown->titleTextField() ||
+      shown->titleTextField()->text() != CheckUpdateCommand::UPDATE_TITLE) {
+    return nullptr;
+  }
+  return shown;
+}
+
+TEST_F(SelfUpdateTest, VerifiedNewerPackageWaitsForTheUsersYesThenInstallsAndEnds) {
   serveFeed(QStringLiteral("9.9.9"), sha256(packageBytes).toUpper());
   check();
   EXPECT_EQ(requests(FEED), 1);
@@ -103,8 +115,29 @@ TEST_F(SelfUpdateTest, VerifiedNewerPackageIsInstalledAndTheProgramEnds) {
   EXPECT_EQ(QFileInfo(path).dir().absolutePath(),
             QDir(platform::io::AppPaths::storageDir()).absolutePath());
   EXPECT_EQ(platform::io::File::readBytes(path), packageBytes);
+  // Ending the program would lose the bench's unsaved work: nothing runs before the answer.
+  const auto question = updateQuestion();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->bodyTextField()->text(), CheckUpdateCommand::UPDATE_QUESTION);
+  EXPECT_TRUE(installerRuns.isEmpty());
+  EXPECT_TRUE(exits.isEmpty());
+
+  tapCentreOf(*question->okButtonView());
   EXPECT_EQ(installerRuns, QStringList{QDir::toNativeSeparators(path)});
   EXPECT_EQ(exits, QList<int>{0});
+}
+
+TEST_F(SelfUpdateTest, CancelledUpdateKeepsTheProgramAndItsBench) {
+  serveFeed(QStringLiteral("9.9.9"), sha256(packageBytes));
+  check();
+  const auto question = updateQuestion();
+  ASSERT_NE(question, nullptr);
+  tapCentreOf(*question->cancelButtonView());
+  EXPECT_EQ(physics::command::AlertViewCommand::alertViewAbstract(), nullptr);
+  EXPECT_TRUE(benchTakesTouches());
+  EXPECT_TRUE(installerRuns.isEmpty());
+  EXPECT_TRUE(exits.isEmpty());
+  EXPECT_EQ(platform::io::File::readBytes(CheckUpdateCommand::packagePath()), packageBytes);
 }
 
 struct Unverified {
@@ -139,6 +172,9 @@ TEST_F(SelfUpdateTest, InstallerThatCannotStartLeavesTheProgramRunning) {
   installerStarts = false;
   serveFeed(QStringLiteral("9.9.9"), sha256(packageBytes));
   check();
+  const auto question = updateQuestion();
+  ASSERT_NE(question, nullptr);
+  tapCentreOf(*question->okButtonView());
   EXPECT_EQ(installerRuns.size(), 1);
   EXPECT_TRUE(exits.isEmpty());
   EXPECT_TRUE(prompt().contains(QDir::toNativeSeparators(CheckUpdateCommand::packagePath())));
