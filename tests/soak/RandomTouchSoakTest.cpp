@@ -35,9 +35,11 @@
 #include "physics/view/equipment_tool/EquipmentToolNavigationAbstract.h"
 #include "platform/anim/Clock.h"
 #include "platform/anim/ManualClock.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/controls/TabBar.h"
 #include "platform/controls/ToggleButton.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "support/ExpectUncaughtError.h"
@@ -277,6 +279,29 @@ class RandomTouchSoakTest : public e2e::LabEndToEndTest {
     wait(0.3);
     return {};
   }
+  // Taps a shown button anywhere: the tool bar, the header, a popup, an alert or a panel.
+  QString tapButton() {
+    std::vector<std::shared_ptr<platform::controls::Button>> shown;
+    const QRectF screen(0, 0, stage_->stageWidth(), stage_->stageHeight());
+    const std::function<void(const std::shared_ptr<platform::display::DisplayObject>&)> walk =
+        [&](const std::shared_ptr<platform::display::DisplayObject>& o) {
+          if (!o || !o->visible() || !o->touchable()) return;
+          if (auto button = std::dynamic_pointer_cast<platform::controls::Button>(o)) {
+            if (screen.contains(button->getBounds(stage_.get()).center())) shown.push_back(button);
+          }
+          if (const auto box = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(o)) {
+            for (int i = 0; i < box->numChildren(); ++i) walk(box->getChildAt(i));
+          }
+        };
+    for (int i = 0; i < stage_->numChildren(); ++i) walk(stage_->getChildAt(i));
+    if (shown.empty()) return QStringLiteral("no button shown");
+    const auto& button = shown[below(int(shown.size()))];
+    const QPointF p = button->getBounds(stage_.get()).center();
+    begin(QStringLiteral("tap button %1 at %2").arg(button->className(), text(p)));
+    tap(p);
+    wait(uniform(0.1, 0.8));
+    return {};
+  }
   QString runClock() {
     const double seconds = uniform(0.1, 3.0);
     begin(QStringLiteral("run the clock %1 s").arg(seconds, 0, 'f', 2));
@@ -332,6 +357,7 @@ TEST_F(RandomTouchSoakTest, RandomTouchesNeverCrashOrRaise) {
       {"tap", 3, [&] { return tapAnywhere(); }},
       {"swipe", 2, [&] { return swipe(); }},
       {"two fingers", 3, [&] { return twoFingers(); }},
+      {"button", 3, [&] { return tapButton(); }},
       {"clock", 2, [&] { return runClock(); }},
       {"picture", 1, [&] { return drawPicture(); }},
   };
