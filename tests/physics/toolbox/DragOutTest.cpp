@@ -1,6 +1,7 @@
 #include <QLineF>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "ToolboxFixture.h"
 #include "physics/utils/ClassRegister.h"
@@ -119,14 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Steep enough that the list starts scrolling in the very step that lifts the copy.
         AngledCase{"UpLeftAt40", 0, {fromLeft(20, -40), {-200, -300}, {-400, -320}}},
         AngledCase{"DownLeftAt40FromTheMiddle", 150, {fromLeft(20, 40), {-200, 300}, {-420, 310}}},
-        // Shallow at first, then the finger turns up: the list must not start later either.
-        AngledCase{"ShallowThenUp", 0, {fromLeft(20, -30), {-60, -200}, {-380, -400}}}),
+        // Shallow at first, then the finger turns up: the list must not start later either
+        // (released still on the stage, where a drop adds).
+        AngledCase{"ShallowThenUp", 0, {fromLeft(20, -30), {-60, -200}, {-380, -240}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DropCase {
   const char* name;
   double dropX;
   bool adds;
+  std::optional<double> dropY = std::nullopt;  // none: beside the grab point
 };
 void PrintTo(const DropCase& c, std::ostream* os) {
   *os << c.name;
@@ -137,7 +140,7 @@ class DropLineTest : public ToolboxTest, public ::testing::WithParamInterface<Dr
 TEST_P(DropLineTest, ReleaseLeftOfTheToolboxAddsAtTheReleasePoint) {
   buildToolbox();
   const QPointF start = tileCentre(*basic(), 2);
-  const QPointF drop(GetParam().dropX, start.y() + 7);
+  const QPointF drop(GetParam().dropX, GetParam().dropY.value_or(start.y() + 7));
   stage_->touchBegan(1, start.x(), start.y());
   stage_->touchMoved(1, start.x() - 20, start.y());
   ASSERT_TRUE(basic()->isCopyLifted());
@@ -161,7 +164,14 @@ TEST_P(DropLineTest, ReleaseLeftOfTheToolboxAddsAtTheReleasePoint) {
 INSTANTIATE_TEST_SUITE_P(Line, DropLineTest,
                          ::testing::Values(DropCase{"JustLeft", 1573.9, true},
                                            DropCase{"OnTheLine", 1574.0, false},
-                                           DropCase{"FarLeft", 300.0, true}),
+                                           DropCase{"FarLeft", 300.0, true},
+                                           DropCase{"AtTheLeftEdge", 0.0, true},
+                                           // A finger that left the window drops nothing
+                                           // where no one could reach it.
+                                           DropCase{"LeftOfTheStage", -5.0, false},
+                                           DropCase{"AboveTheStage", 300.0, false, -3.0},
+                                           DropCase{"BelowTheStage", 300.0, false, 1536.0},
+                                           DropCase{"AtTheFoot", 300.0, true, 1535.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToolboxTest, TapAddsInTheMiddleOfTheStageWithDistanceMinusOne) {

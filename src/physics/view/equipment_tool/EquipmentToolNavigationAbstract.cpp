@@ -207,7 +207,10 @@ void EquipmentToolNavigationAbstract::toolLibIconTouch(TouchEvent& event) {
     const QPointF drop = touch->globalPosition();
     const double distance = dragDistance_;
     endGesture();
-    if (wasLifted && drop.x() < TOOLBOX_LEFT) sendAdd(name, drop, distance);
+    // A finger released beyond the stage's edges (a mouse that left the window) would put the
+    // apparatus where nobody can reach it: like a release over the toolbox, it adds nothing.
+    const bool onStage = drop.x() >= 0.0 && drop.y() >= 0.0 && drop.y() < AppStr::H;
+    if (wasLifted && drop.x() < TOOLBOX_LEFT && onStage) sendAdd(name, drop, distance);
     if (distance == -1.0) sendAdd(name, QPointF(AppStr::W / 2.0, AppStr::H / 2.0), -1.0);
   }
 }
