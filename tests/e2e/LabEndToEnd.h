@@ -7,6 +7,7 @@
 
 #include <QLineF>
 #include <QPointF>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "physics/view/BodyView.h"
 #include "physics/view/EquipmentShell.h"
 #include "physics/view/EquipmentToolView.h"
+#include "physics/view/SettingToolView.h"
 #include "physics/view/equipment_tool/EquipmentIcon.h"
 #include "physics/view/equipment_tool/EquipmentToolNavigationAssist.h"
 #include "physics/view/equipment_tool/EquipmentToolNavigationBasic.h"
@@ -76,6 +78,9 @@ class LabEndToEndTest : public startuptest::StartUpTest {
         mediator->screenNavigator->activeScreen());
     ASSERT_NE(bench_, nullptr);
     ASSERT_NE(bench_->equipmentToolView, nullptr);
+    // Pictures of the bench (the tool bar's share on a desktop) stay out of the user's folder.
+    ASSERT_NE(bench_->settingToolView, nullptr);
+    bench_->settingToolView->pictureFolder = pictures_.path();
   }
   // Quits: the bench, the display root and the stage go; the clock is given back.
   void stopApp() {
@@ -267,6 +272,7 @@ class LabEndToEndTest : public startuptest::StartUpTest {
   std::shared_ptr<physics::PhysicsMain> entry_;
   std::shared_ptr<physics::SceneMain> root_;
   std::shared_ptr<physics::view::BodyView> bench_;
+  QTemporaryDir pictures_;
 };
 
 }  // namespace e2e

@@ -14,11 +14,15 @@
 #include "LabEndToEnd.h"
 #include "experimentalApparatus/Electricity/DryBattery.h"
 #include "physics/OS.h"
+#include "physics/base/BaseButton.h"
+#include "physics/command/AlertViewCommand.h"
 #include "physics/command/CheckUpdateCommand.h"
 #include "physics/model/UrlPathStr.h"
 #include "physics/utils/OpenWindow.h"
 #include "physics/view/AdView.h"
 #include "physics/view/TopLevelContainer.h"
+#include "physics/view/alert/AlertViewAbstract.h"
+#include "platform/display/TextField.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/io/AppSettings.h"
@@ -203,10 +207,25 @@ class WindowsUpdateTest : public StartUpServicesTest {
   }
 };
 
-TEST_F(WindowsUpdateTest, VerifiedNewerPackageIsInstalledAndTheProgramEnds) {
-  ASSERT_TRUE(until([&] { return !exits.isEmpty(); })) << "the update never finished";
+TEST_F(WindowsUpdateTest, VerifiedNewerPackageAsksFirstThenInstallsAndTheProgramEnds) {
+  // Work on the bench that ending the program would throw away.
+  ASSERT_TRUE(dragOut<experimentalApparatus::Electricity::DryBattery>("DryBattery", {700, 800}));
+  const auto question = [] {
+    const auto shown = physics::command::AlertViewCommand::alertViewAbstract();
+    return shown && shown->titleTextField() &&
+                   shown->titleTextField()->text() == CheckUpdateCommand::UPDATE_TITLE
+               ? shown
+               : nullptr;
+  };
+  ASSERT_TRUE(until([&] { return question() != nullptr; })) << "the update never asked";
   EXPECT_EQ(server.requestCount(kFeed), 1);
   EXPECT_EQ(server.requestCount(kPackage), 1);
+  wait(1.0);
+  EXPECT_TRUE(installed.isEmpty());
+  EXPECT_TRUE(exits.isEmpty());
+  EXPECT_TRUE(stage_->drawToImage(0.5).save(testsupport::picturePath("update-question.png")));
+
+  tap(question()->okButtonView()->getBounds(stage_.get()).center());
   EXPECT_EQ(installed, QStringList{QDir::toNativeSeparators(CheckUpdateCommand::packagePath())});
   EXPECT_EQ(exits, QList<int>{0});
 }
