@@ -131,11 +131,22 @@ QPointF SceneMain::tilePosition(int column, int row, double tileWidth, double ti
   return {column * (tileWidth - kTileOverlap), row * (tileHeight - kTileOverlap)};
 }
 
+bool SceneMain::tilesFirst() const {
+  const int n = int(tiles_.size());
+  bool first = n > 0 && numChildren() >= n && !clipRect() && !mask();
+  for (int i = 0; first && i < n; ++i) first = children()[size_t(i)] == tiles_[size_t(i)];
+  return first;
+}
+
+bool SceneMain::coversOpaquely(const QTransform& world, double pixelRatio, const QRectF& clip,
+                               const QRectF& deviceArea) const {
+  // The tiles go through their picture only while they are drawn first (see render).
+  return tilesFirst() && tilesCache_.copiesOpaquely(world, pixelRatio, clip, tilesArea_, deviceArea);
+}
+
 void SceneMain::render(platform::display::Painter& painter) {
   const int n = int(tiles_.size());
-  bool tilesFirst = n > 0 && numChildren() >= n && !clipRect() && !mask();
-  for (int i = 0; tilesFirst && i < n; ++i) tilesFirst = children()[size_t(i)] == tiles_[size_t(i)];
-  if (!tilesFirst) {
+  if (!tilesFirst()) {
     BaseSprite::render(painter);
     return;
   }

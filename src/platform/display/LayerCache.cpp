@@ -13,6 +13,14 @@ void LayerCache::invalidate() {
   image_ = QImage();
 }
 
+bool LayerCache::copiesOpaquely(const QTransform& world, double pixelRatio, const QRectF& clip,
+                                const QRectF& localArea, const QRectF& deviceArea) const {
+  if (!valid_ || !opaque_) return false;
+  const QRect box = world.mapRect(localArea).intersected(clip).toAlignedRect();
+  if (box.isEmpty() || !(key_ == Key{world, pixelRatio, box})) return false;
+  return QRectF(box).contains(deviceArea.intersected(clip));
+}
+
 void LayerCache::draw(Painter& painter, const QRectF& localArea,
                       const std::function<void(Painter&)>& paint, std::optional<QColor> opaque) {
   const QRect box =
