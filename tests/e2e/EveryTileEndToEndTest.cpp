@@ -88,25 +88,19 @@ TEST_F(EveryTileEndToEndTest, EveryTileAddsItsApparatusOrSaysWhyAndTheFullBenchS
     ASSERT_NE(tile, nullptr);
     const QPointF drop(200 + (i % 6) * 220, 300 + (i / 6 % 5) * 230);
     const int before = shelf->numChildren();
-    const QPointF start = tile->localToGlobal(QPointF(103, 103));
-    down(start);
-    clock_->advance(16);
-    move(start - QPointF(20, 0));
-    frames(1);
-    move((start + drop) / 2);
-    frames(1);
-    move(drop);
-    up(drop);
-    wait(0.5);
-    if (shelf->numChildren() == before + 1) {
+    dragTileTo(*tile, drop);
+    // Some apparatus bring their own parts along (a board with its needles and wires).
+    if (shelf->numChildren() > before) {
       ++added;
-      const auto shell =
-          std::dynamic_pointer_cast<physics::view::EquipmentShell>(shelf->getChildAt(-1));
-      ASSERT_NE(shell, nullptr);
-      ASSERT_NE(shell->apparatus(), nullptr);
-      EXPECT_TRUE(shell->getBounds(stage_.get()).intersects(stageBox))
-          << "placed off the stage at " << shell->getBounds(stage_.get()).x() << ","
-          << shell->getBounds(stage_.get()).y();
+      for (int k = before; k < shelf->numChildren(); ++k) {
+        const auto shell =
+            std::dynamic_pointer_cast<physics::view::EquipmentShell>(shelf->getChildAt(k));
+        ASSERT_NE(shell, nullptr);
+        ASSERT_NE(shell->apparatus(), nullptr);
+        EXPECT_TRUE(shell->getBounds(stage_.get()).intersects(stageBox))
+            << "placed off the stage at " << shell->getBounds(stage_.get()).x() << ","
+            << shell->getBounds(stage_.get()).y();
+      }
     } else {
       EXPECT_EQ(shelf->numChildren(), before);
       EXPECT_EQ(physics::utils::ClassRegister::instance().createApparatus(name), nullptr)
@@ -124,8 +118,9 @@ TEST_F(EveryTileEndToEndTest, EveryTileAddsItsApparatusOrSaysWhyAndTheFullBenchS
   EXPECT_TRUE(stage_->drawToImage(0.5).save(testsupport::picturePath("every-tile.png")));
 
   // Undo the last five additions and redo them.
+  const int shells = int(bench_->getEquipmentShellArray().size());
   for (int i = 0; i < 5; ++i) send(AppStr::UNDO_RESTORE_COMMAND, {}, AppStr::UNDO);
-  EXPECT_EQ(int(bench_->getEquipmentShellArray().size()), added - 5);
+  EXPECT_LE(int(bench_->getEquipmentShellArray().size()), shells - 5);
   for (int i = 0; i < 5; ++i) send(AppStr::UNDO_RESTORE_COMMAND, {}, AppStr::RESTORE);
   EXPECT_EQ(onBench(), full);
 
