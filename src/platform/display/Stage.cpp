@@ -49,9 +49,10 @@ QImage Stage::drawToImage(double scale, std::optional<QColor> background) {
 
 void Stage::paint(QPainter& painter, const QTransform& base, double pixelRatio) {
   clearRenderDirty();
-  painter.setTransform(base);
-  painter.fillRect(localBounds(), color_);
+  const QPainter::RenderHints hints = painter.renderHints();
   Painter p(painter, base, pixelRatio);
+  // The stage colour under everything; left out where an opaque background hides it.
+  p.fillFirst(localBounds(), color_, hints);
   p.drawRoot(*this);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QtMath>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +11,8 @@
 #include "DisplayTestSupport.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
+#include "platform/display/LayerCache.h"
+#include "platform/display/Painter.h"
 #include "platform/display/ParticleEmitter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Scale9Image.h"
@@ -430,5 +434,100 @@ TEST(RenderCaching, CachedFramesMatchDirectOnes) {
   EXPECT_LT(differing, direct.width() * direct.height() / 200);
   EXPECT_NE(direct, QImage());
 }
+
+}  // namespace
+
+namespace {
+
+// A still backdrop kept as one opaque picture over the stage colour, the way a scene keeps its
+// background.
+class Backdrop : public Sprite {
+  LAB_CLASS_NAME("test", Backdrop)
+ public:
+  void render(Painter& painter) override {
+    cache_.draw(painter, boundsWith(QTransform()),
+                [this](Painter& p) { Sprite::render(p); }, QColor(kStageColour));
+  }
+  static constexpr QRgb kStageColour = 0xFFC8B4A0;
+
+ private:
+  LayerCache cache_;
+};
+
+struct StageFillCase {
+  const char* name;
+  QRectF backdrop;      // the backdrop's picture, in stage units
+  double alpha;         // the backdrop's alpha
+  QRectF parentClip;    // empty: no clip around the backdrop
+  std::vector<Probe> probes;  // on the 1024 x 512 frame, once the picture is cached
+};
+
+void PrintTo(const StageFillCase& c, std::ostream* os) { *os << c.name; }
+
+class StageFill : public ::testing::TestWithParam<StageFillCase> {};
+
+TEST_P(StageFill, CachedBackdropFramesEqualTheDirectOneAndTheStageColourShowsAroundIt) {
+  const StageFillCase& c = GetParam();
+  auto stage = std::make_shared<Stage>(2048, 1024);
+  stage->setColor(QColor::fromRgba(Backdrop::kStageColour));
+  auto holder = std::make_shared<Sprite>();
+  if (!c.parentClip.isEmpty()) holder->setClipRect(c.parentClip);
+  stage->addChild(holder);
+  auto backdrop = std::make_shared<Backdrop>();
+  backdrop->setAlpha(c.alpha);
+  auto picture = std::make_shared<Image>(displaytest::splitTexture(
+      int(c.backdrop.width()), int(c.backdrop.height()), kBlue, kGreen));
+  picture->setPosition(c.backdrop.x(), c.backdrop.y());
+  backdrop->addChild(picture);
+  holder->addChild(backdrop);
+
+  // Each frame starts from a colour nothing draws: wherever it is left, a fill went missing.
+  const auto frame = [&] {
+    QImage image(1024, 512, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    QPainter qp(&image);
+    stage->paint(qp, QTransform::fromScale(0.5, 0.5));
+    return image;
+  };
+  const QImage direct = frame();
+  frame();
+  const QImage cached = frame();
+  for (int y = 0; y < direct.height(); ++y) {
+    for (int x = 0; x < direct.width(); ++x) {
+      const QRgb a = direct.pixel(x, y);
+      ASSERT_TRUE(near(cached.pixel(x, y), QColor::fromRgba(a), 2))
+          << c.name << " at " << x << "," << y << ": " << describe(cached.pixel(x, y))
+          << " against " << describe(a);
+    }
+  }
+  for (const Probe& p : c.probes) {
+    const quint32 got = Painter::getPixel32(cached, p.x, p.y);
+    EXPECT_TRUE(near(got, p.expected, 2))
+        << c.name << " at " << p.x << "," << p.y << ": " << describe(got);
+  }
+}
+
+const QColor kStage = QColor::fromRgba(Backdrop::kStageColour);
+
+const StageFillCase kStageFillCases[] = {
+    {"covering the stage", QRectF(0, 0, 2048, 1024), 1.0, {},
+     {{10, 10, kBlue}, {1000, 500, kGreen}}},
+    {"covering a part", QRectF(100, 100, 1000, 500), 1.0, {},
+     {{60, 60, kBlue}, {20, 20, kStage}, {800, 400, kStage}}},
+    {"one pixel short of the stage's edge", QRectF(2, 0, 2048, 1024), 1.0, {},
+     {{0, 200, kStage}, {10, 10, kBlue}}},
+    {"translucent", QRectF(0, 0, 2048, 1024), 0.5, {},
+     {{10, 10, QColor((0xC8 + 0) / 2, (0xB4 + 0) / 2, (0xA0 + 255) / 2)}}},
+    {"inside a clip", QRectF(0, 0, 2048, 1024), 1.0, QRectF(0, 0, 1000, 1024),
+     {{10, 10, kBlue}, {800, 300, kStage}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageFill, ::testing::ValuesIn(kStageFillCases),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
 
 }  // namespace
