@@ -531,3 +531,110 @@ INSTANTIATE_TEST_SUITE_P(Cases, StageFill, ::testing::ValuesIn(kStageFillCases),
                          });
 
 }  // namespace
+
+namespace {
+
+// Draws through a cache on a painter at `scale`, counting how often the picture was painted.
+struct CountingCache {
+  RenderCache cache;
+  int painted = 0;
+  void frame(quint64 content, double scale = 0.5, QSizeF size = QSizeF(200, 100)) {
+    QImage target(600, 400, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::white);
+    QPainter qp(&target);
+    Painter painter(qp, QTransform::fromScale(scale, scale));
+    cache.draw(painter, QRectF(QPointF(0, 0), size), content, [&](QPainter& p) {
+      ++painted;
+      p.fillRect(QRectF(QPointF(0, 0), size), QColor::fromRgb(QRgb(0xFF000000 | content)));
+    });
+  }
+};
+
+TEST(RenderCaching, LooksTakenInTurnAreBlittedOnceSeen) {
+  CountingCache c;
+  for (int round = 0; round < 3; ++round) {
+    for (quint64 look : {1, 2, 3}) c.frame(look);
+  }
+  // The first round draws directly, the second makes the pictures, the third only blits.
+  EXPECT_EQ(c.painted, 6);
+  EXPECT_EQ(c.cache.pictureCount(), 3u);
+  // A new transformation is a new look.
+  c.frame(1, 0.25);
+  EXPECT_EQ(c.painted, 7);
+}
+
+TEST(RenderCaching, KeptPicturesStayWithinTheirBudget) {
+  CountingCache c;
+  // Pictures of 1024 x 512 device pixels: two fill the budget.
+  const QSizeF big(2048, 1024);
+  for (int round = 0; round < 2; ++round) {
+    for (quint64 look : {1, 2, 3}) c.frame(look, 0.5, big);
+  }
+  EXPECT_LE(c.cache.pictureCount(), 2u);
+  // More looks than pictures: the oldest go.
+  CountingCache many;
+  for (quint64 look = 1; look <= 2 * RenderCache::kMaxPictures; ++look) {
+    many.frame(look);
+    many.frame(look);
+  }
+  EXPECT_EQ(many.cache.pictureCount(), RenderCache::kMaxPictures);
+}
+
+// The rope of a wire, with a pattern that runs along it in three pictures.
+TEST(RenderCaching, RunningPatternFramesMatchDirectOnesAndFollowNewLines) {
+  std::vector<std::shared_ptr<Texture>> looks;
+  for (const QColor& c : {kRed, kGreen, kBlue})
+    looks.push_back(displaytest::splitTexture(16, 12, c, QColor(40, 40, 40)));
+  const auto makeRope = [&](const std::shared_ptr<Texture>& look, double endY) {
+    auto rope = std::make_shared<Canvas>();
+    rope->lineTexture(12, look);
+    rope->moveTo(100, 700);
+    rope->quadraticCurveTo(500, 1000, 900, endY);
+    return rope;
+  };
+  // Each look as the first, directly drawn frame of a rope of its own shows it.
+  const auto directPicture = [&](size_t look, double endY) {
+    auto stage = std::make_shared<Stage>(2048, 1024);
+    stage->addChild(makeRope(looks[look], endY));
+    return stage->drawToImage(0.45);
+  };
+  const auto differing = [](const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb p = a.pixel(x, y);
+        const QRgb q = b.pixel(x, y);
+        if (std::abs(qRed(p) - qRed(q)) > 40 || std::abs(qGreen(p) - qGreen(q)) > 40 ||
+            std::abs(qBlue(p) - qBlue(q)) > 40) {
+          ++n;
+        }
+      }
+    }
+    return n;
+  };
+
+  auto stage = std::make_shared<Stage>(2048, 1024);
+  auto rope = makeRope(looks[0], 600);
+  stage->addChild(rope);
+  for (int frame = 0; frame < 9; ++frame) {
+    const size_t look = size_t(frame) % looks.size();
+    ASSERT_TRUE(rope->retexture(looks[look]));
+    const QImage shown = stage->drawToImage(0.45);
+    const QImage direct = directPicture(look, 600);
+    // Only edge pixels may differ (a kept picture sits on whole pixels).
+    EXPECT_LT(differing(shown, direct), 60) << "frame " << frame;
+  }
+  // New lines: no picture of the old ones shows again, whichever look it had.
+  rope->clear();
+  rope->lineTexture(12, looks[0]);
+  rope->moveTo(100, 700);
+  rope->quadraticCurveTo(500, 1000, 900, 300);
+  for (int frame = 0; frame < 6; ++frame) {
+    const size_t look = size_t(frame) % looks.size();
+    ASSERT_TRUE(rope->retexture(looks[look]));
+    EXPECT_LT(differing(stage->drawToImage(0.45), directPicture(look, 300)), 60)
+        << "frame " << frame;
+  }
+}
+
+}  // namespace
