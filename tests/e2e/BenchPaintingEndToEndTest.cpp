@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
-#include <cstdlib>
 #include <memory>
 
 #include "LabEndToEnd.h"
@@ -14,6 +13,7 @@
 #include "experimentalApparatus/Electricity/ElecLampAndHolder.h"
 #include "experimentalApparatus/Electricity/ElecWire.h"
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
+#include "support/PictureDiff.h"
 
 namespace {
 
@@ -30,20 +30,6 @@ class BenchPaintingEndToEndTest : public e2e::LabEndToEndTest {
     QPainter qp(&frame);
     stage_->paint(qp, QTransform::fromScale(scale, scale));
     return frame;
-  }
-  static int differing(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-      for (int x = 0; x < a.width(); ++x) {
-        const QRgb p = a.pixel(x, y);
-        const QRgb q = b.pixel(x, y);
-        if (std::abs(qRed(p) - qRed(q)) > 40 || std::abs(qGreen(p) - qGreen(q)) > 40 ||
-            std::abs(qBlue(p) - qBlue(q)) > 40) {
-          ++n;
-        }
-      }
-    }
-    return n;
   }
   static constexpr QRgb kUnpainted = 0xFFFF00FF;
 };
@@ -81,7 +67,8 @@ TEST_F(BenchPaintingEndToEndTest, RunningDotsPaintAsAFullPictureAndAStillBenchDr
       for (int x = 0; x < frame.width(); ++x) unpainted += frame.pixel(x, y) == kUnpainted;
     EXPECT_EQ(unpainted, 0) << "frame " << i;
     // Only edge pixels may differ (kept pictures sit on whole pixels).
-    EXPECT_LT(differing(frame, full), frame.width() * frame.height() / 500) << "frame " << i;
+    EXPECT_LT(testsupport::differingPixels(frame, full), frame.width() * frame.height() / 500)
+        << "frame " << i;
   }
   EXPECT_GT(drawn, 5);
 

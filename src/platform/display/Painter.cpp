@@ -20,8 +20,7 @@ Painter::~Painter() {
   if (fill_) flushFill();
 }
 
-void Painter::fillFirst(const QRectF& localRect, const QColor& color,
-                        QPainter::RenderHints hints) {
+void Painter::fillFirst(const QRectF& localRect, const QColor& color, QPainter::RenderHints hints) {
   if (fill_) flushFill();
   fill_ = PendingFill{localRect, color, world_, hints};
 }

@@ -109,7 +109,8 @@ void RenderCache::draw(Painter& painter, const QRectF& localRect, quint64 conten
     while (!pictures_.empty() &&
            (pictures_.size() >= kMaxPictures || kept + pixels(box.size()) > kMaxPixels)) {
       kept -= pixels(pictures_.front().image.size());
-      if (pictures_.front().image.size() == box.size()) made.image = std::move(pictures_.front().image);
+      if (pictures_.front().image.size() == box.size())
+        made.image = std::move(pictures_.front().image);
       pictures_.erase(pictures_.begin());
     }
     if (made.image.size() != box.size()) {

@@ -19,8 +19,8 @@ class Painter;
 // picture that hold pixels are blitted (horizontal bands trimmed to their content), so a
 // rotated picture or a thin diagonal line costs little more than its visible pixels.
 //
-// A few pictures (kMaxPixels in all) are kept at a time, so an object that takes turns between a few looks (a
-// pattern running along a wire) blits each look once it has been seen before.
+// A few pictures (kMaxPixels in all) are kept at a time, so an object that takes turns between a
+// few looks (a pattern running along a wire) blits each look once it has been seen before.
 class RenderCache {
  public:
   // Draws `localRect` of an object through the cache. `content` identifies what the object

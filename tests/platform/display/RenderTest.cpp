@@ -20,6 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TiledImage.h"
+#include "support/PictureDiff.h"
 #include "support/PicturePath.h"
 
 using namespace platform::display;
@@ -419,17 +420,7 @@ TEST(RenderCaching, CachedFramesMatchDirectOnes) {
   stage->drawToImage(0.45);
   const QImage cached = stage->drawToImage(0.45);
   ASSERT_EQ(direct.size(), cached.size());
-  int differing = 0;
-  for (int y = 0; y < direct.height(); ++y) {
-    for (int x = 0; x < direct.width(); ++x) {
-      const QRgb a = direct.pixel(x, y);
-      const QRgb b = cached.pixel(x, y);
-      if (std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
-          std::abs(qBlue(a) - qBlue(b)) > 40) {
-        ++differing;
-      }
-    }
-  }
+  const int differing = testsupport::differingPixels(direct, cached);
   // Only edge pixels may differ (the cached picture sits on whole pixels).
   EXPECT_LT(differing, direct.width() * direct.height() / 200);
   EXPECT_NE(direct, QImage());
@@ -445,8 +436,9 @@ class Backdrop : public Sprite {
   LAB_CLASS_NAME("test", Backdrop)
  public:
   void render(Painter& painter) override {
-    cache_.draw(painter, boundsWith(QTransform()),
-                [this](Painter& p) { Sprite::render(p); }, QColor(kStageColour));
+    cache_.draw(
+        painter, boundsWith(QTransform()), [this](Painter& p) { Sprite::render(p); },
+        QColor(kStageColour));
   }
   static constexpr QRgb kStageColour = 0xFFC8B4A0;
 
@@ -456,13 +448,15 @@ class Backdrop : public Sprite {
 
 struct StageFillCase {
   const char* name;
-  QRectF backdrop;      // the backdrop's picture, in stage units
-  double alpha;         // the backdrop's alpha
-  QRectF parentClip;    // empty: no clip around the backdrop
+  QRectF backdrop;            // the backdrop's picture, in stage units
+  double alpha;               // the backdrop's alpha
+  QRectF parentClip;          // empty: no clip around the backdrop
   std::vector<Probe> probes;  // on the 1024 x 512 frame, once the picture is cached
 };
 
-void PrintTo(const StageFillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StageFillCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StageFill : public ::testing::TestWithParam<StageFillCase> {};
 
@@ -475,8 +469,8 @@ TEST_P(StageFill, CachedBackdropFramesEqualTheDirectOneAndTheStageColourShowsAro
   stage->addChild(holder);
   auto backdrop = std::make_shared<Backdrop>();
   backdrop->setAlpha(c.alpha);
-  auto picture = std::make_shared<Image>(displaytest::splitTexture(
-      int(c.backdrop.width()), int(c.backdrop.height()), kBlue, kGreen));
+  auto picture = std::make_shared<Image>(
+      displaytest::splitTexture(int(c.backdrop.width()), int(c.backdrop.height()), kBlue, kGreen));
   picture->setPosition(c.backdrop.x(), c.backdrop.y());
   backdrop->addChild(picture);
   holder->addChild(backdrop);
@@ -510,15 +504,30 @@ TEST_P(StageFill, CachedBackdropFramesEqualTheDirectOneAndTheStageColourShowsAro
 const QColor kStage = QColor::fromRgba(Backdrop::kStageColour);
 
 const StageFillCase kStageFillCases[] = {
-    {"covering the stage", QRectF(0, 0, 2048, 1024), 1.0, {},
+    {"covering the stage",
+     QRectF(0, 0, 2048, 1024),
+     1.0,
+     {},
      {{10, 10, kBlue}, {1000, 500, kGreen}}},
-    {"covering a part", QRectF(100, 100, 1000, 500), 1.0, {},
+    {"covering a part",
+     QRectF(100, 100, 1000, 500),
+     1.0,
+     {},
      {{60, 60, kBlue}, {20, 20, kStage}, {800, 400, kStage}}},
-    {"one pixel short of the stage's edge", QRectF(2, 0, 2048, 1024), 1.0, {},
+    {"one pixel short of the stage's edge",
+     QRectF(2, 0, 2048, 1024),
+     1.0,
+     {},
      {{0, 200, kStage}, {10, 10, kBlue}}},
-    {"translucent", QRectF(0, 0, 2048, 1024), 0.5, {},
+    {"translucent",
+     QRectF(0, 0, 2048, 1024),
+     0.5,
+     {},
      {{10, 10, QColor((0xC8 + 0) / 2, (0xB4 + 0) / 2, (0xA0 + 255) / 2)}}},
-    {"inside a clip", QRectF(0, 0, 2048, 1024), 1.0, QRectF(0, 0, 1000, 1024),
+    {"inside a clip",
+     QRectF(0, 0, 2048, 1024),
+     1.0,
+     QRectF(0, 0, 1000, 1024),
      {{10, 10, kBlue}, {800, 300, kStage}}},
 };
 
@@ -598,21 +607,6 @@ TEST(RenderCaching, RunningPatternFramesMatchDirectOnesAndFollowNewLines) {
     stage->addChild(makeRope(looks[look], endY));
     return stage->drawToImage(0.45);
   };
-  const auto differing = [](const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-      for (int x = 0; x < a.width(); ++x) {
-        const QRgb p = a.pixel(x, y);
-        const QRgb q = b.pixel(x, y);
-        if (std::abs(qRed(p) - qRed(q)) > 40 || std::abs(qGreen(p) - qGreen(q)) > 40 ||
-            std::abs(qBlue(p) - qBlue(q)) > 40) {
-          ++n;
-        }
-      }
-    }
-    return n;
-  };
-
   auto stage = std::make_shared<Stage>(2048, 1024);
   auto rope = makeRope(looks[0], 600);
   stage->addChild(rope);
@@ -622,7 +616,7 @@ TEST(RenderCaching, RunningPatternFramesMatchDirectOnesAndFollowNewLines) {
     const QImage shown = stage->drawToImage(0.45);
     const QImage direct = directPicture(look, 600);
     // Only edge pixels may differ (a kept picture sits on whole pixels).
-    EXPECT_LT(differing(shown, direct), 60) << "frame " << frame;
+    EXPECT_LT(testsupport::differingPixels(shown, direct), 60) << "frame " << frame;
   }
   // New lines: no picture of the old ones shows again, whichever look it had.
   rope->clear();
@@ -632,7 +626,7 @@ TEST(RenderCaching, RunningPatternFramesMatchDirectOnesAndFollowNewLines) {
   for (int frame = 0; frame < 6; ++frame) {
     const size_t look = size_t(frame) % looks.size();
     ASSERT_TRUE(rope->retexture(looks[look]));
-    EXPECT_LT(differing(stage->drawToImage(0.45), directPicture(look, 300)), 60)
+    EXPECT_LT(testsupport::differingPixels(stage->drawToImage(0.45), directPicture(look, 300)), 60)
         << "frame " << frame;
   }
 }
