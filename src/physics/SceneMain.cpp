@@ -138,12 +138,6 @@ bool SceneMain::tilesFirst() const {
   return first;
 }
 
-bool SceneMain::coversOpaquely(const QTransform& world, double pixelRatio, const QRectF& clip,
-                               const QRectF& deviceArea) const {
-  // The tiles go through their picture only while they are drawn first (see render).
-  return tilesFirst() && tilesCache_.copiesOpaquely(world, pixelRatio, clip, tilesArea_, deviceArea);
-}
-
 void SceneMain::render(platform::display::Painter& painter) {
   const int n = int(tiles_.size());
   if (!tilesFirst()) {

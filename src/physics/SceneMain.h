@@ -88,11 +88,6 @@ class SceneMain : public base::BaseSprite,
   void render(platform::display::Painter& painter) override;
   void clearRenderDirty() override;
 
- public:
-  // True while the tiles' kept opaque picture will be copied over all of `deviceArea`.
-  bool coversOpaquely(const QTransform& world, double pixelRatio, const QRectF& clip,
-                      const QRectF& deviceArea) const override;
-
  private:
   // Whether the tiles are the first children, so render() draws them through their picture.
   bool tilesFirst() const;

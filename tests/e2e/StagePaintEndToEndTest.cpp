@@ -27,13 +27,8 @@ TEST_F(StagePaintEndToEndTest, KeptBackgroundLeavesOutTheFillWithTheSamePicture)
   const auto scene = entry_->sceneMain();
   for (const double scale : {0.5, 0.9375, 0.3333}) {
     SCOPED_TRACE(scale);
-    const QTransform base = QTransform::fromScale(scale, scale);
-    const QRectF device = base.mapRect(QRectF(0, 0, 2048, 1536));
     paint(scale);                        // the first paint at a new scale draws the tiles directly
     const QImage withFill = paint(scale);  // the stage fills, then the picture is made and copied
-    ASSERT_TRUE(scene->coversOpaquely(scene->transformationMatrix() * base, 1.0,
-                                      QRectF(0, 0, int(2048 * scale), int(1536 * scale)),
-                                      device));
     const QImage withoutFill = paint(scale);
     EXPECT_EQ(withoutFill, withFill);
     EXPECT_NE(withoutFill.pixelColor(withoutFill.width() - 1, withoutFill.height() - 1),

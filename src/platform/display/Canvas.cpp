@@ -1,6 +1,7 @@
 #include "platform/display/Canvas.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/Painter.h"
@@ -39,7 +40,8 @@ Canvas::Canvas() = default;
 void Canvas::changed() {
   pendingValid_ = false;
   boundsValid_ = false;
-  ++version_;
+  looks_.clear();
+  version_ = ++lastVersion_;
   markRenderDirty();
 }
 
@@ -286,8 +288,13 @@ bool Canvas::retexture(std::shared_ptr<Texture> texture) {
   updatePending();
   bool any = false;
   bool swapped = false;
+  // The look being replaced, when every textured line showed the same texture.
+  std::shared_ptr<Texture> before;
+  bool oneBefore = true;
   const auto swap = [&](Shape& shape) {
     if (shape.kind != Kind::TexturedStroke) return;
+    if (!any) before = shape.texture;
+    oneBefore = oneBefore && shape.texture == before;
     any = true;
     if (shape.texture == texture) return;
     shape.texture = texture;
@@ -299,8 +306,19 @@ bool Canvas::retexture(std::shared_ptr<Texture> texture) {
   if (line_.texture) line_.texture = texture;
   if (!any) return false;
   if (!swapped) return true;
-  // The shape stays: no new flattening, bounds unchanged; only the picture is new.
-  ++version_;
+  // The shape stays: no new flattening, bounds unchanged; only the picture changes. A look
+  // shown before on this shape keeps its number, so pictures made of it can be shown again.
+  const auto find = [this](const std::shared_ptr<Texture>& t) {
+    return std::find_if(looks_.begin(), looks_.end(), [&](const auto& l) { return l.first == t; });
+  };
+  if (oneBefore && before && find(before) == looks_.end()) looks_.emplace_back(before, version_);
+  if (const auto known = find(texture); known != looks_.end()) {
+    version_ = known->second;
+  } else {
+    version_ = ++lastVersion_;
+    looks_.emplace_back(texture, version_);
+  }
+  if (looks_.size() > kMaxLooks) looks_.erase(looks_.begin());
   markRenderDirty();
   return true;
 }

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/display/ClassName.h"
@@ -115,7 +116,12 @@ class Canvas : public DisplayObject {
   mutable bool pendingValid_ = true;
   mutable QRectF bounds_;
   mutable bool boundsValid_ = true;
+  // What the canvas shows: a new number with every change, except that a texture shown again
+  // along the same lines (see retexture) shows the number it had.
   quint64 version_ = 1;
+  quint64 lastVersion_ = 1;
+  static constexpr size_t kMaxLooks = 8;
+  std::vector<std::pair<std::shared_ptr<Texture>, quint64>> looks_;
   RenderCache cache_;
 };
 

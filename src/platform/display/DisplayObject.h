@@ -142,15 +142,6 @@ class DisplayObject : public EventDispatcher {
 
   // Draws the object in its local coordinates; the painter carries the transformation and alpha.
   virtual void render(Painter& painter);
-  // Whether render() with `world` (this object's own local-to-device transformation), the
-  // painter's pixel ratio and device clip, at full alpha, will paint every device pixel of
-  // `deviceArea` opaquely whatever lies beneath; the stage then skips its own fill. False unless
-  // an object knows for certain.
-  virtual bool coversOpaquely(const QTransform& world, double pixelRatio, const QRectF& clip,
-                              const QRectF& deviceArea) const {
-    (void)world, (void)pixelRatio, (void)clip, (void)deviceArea;
-    return false;
-  }
   // The object's own drawn area in local coordinates (empty for containers).
   virtual QRectF localBounds() const { return {}; }
   // The bounds of the subtree under a given local-to-target transformation.

@@ -13,14 +13,6 @@ void LayerCache::invalidate() {
   image_ = QImage();
 }
 
-bool LayerCache::copiesOpaquely(const QTransform& world, double pixelRatio, const QRectF& clip,
-                                const QRectF& localArea, const QRectF& deviceArea) const {
-  if (!valid_ || !opaque_) return false;
-  const QRect box = world.mapRect(localArea).intersected(clip).toAlignedRect();
-  if (box.isEmpty() || !(key_ == Key{world, pixelRatio, box})) return false;
-  return QRectF(box).contains(deviceArea.intersected(clip));
-}
-
 void LayerCache::draw(Painter& painter, const QRectF& localArea,
                       const std::function<void(Painter&)>& paint, std::optional<QColor> opaque) {
   const QRect box =
@@ -42,7 +34,7 @@ void LayerCache::draw(Painter& painter, const QRectF& localArea,
     QImage::Format format = QImage::Format_ARGB32_Premultiplied;
     if (opaque) {
       format = QImage::Format_RGB32;
-      const QPaintDevice* device = painter.qpainter().device();
+      const QPaintDevice* device = painter.device();
       if (device && device->devType() == QInternal::Image) {
         const auto target = static_cast<const QImage*>(device)->format();
         if (target == QImage::Format_ARGB32_Premultiplied || target == QImage::Format_RGB32)
@@ -61,12 +53,14 @@ void LayerCache::draw(Painter& painter, const QRectF& localArea,
     key_ = key;
     valid_ = true;
   }
+  const bool copy = opaque_ && painter.alpha() >= 1.0;
+  // A fill waiting under an opaque copy that hides it is never seen.
+  if (copy) painter.hidesFill(box);
   QPainter& qp = painter.qpainter();
   qp.setTransform(QTransform());
   qp.setOpacity(painter.alpha());
   painter.invalidateState();
   qp.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const bool copy = opaque_ && painter.alpha() >= 1.0;
   if (copy) qp.setCompositionMode(QPainter::CompositionMode_Source);
   qp.drawImage(QPointF(box.topLeft()), image_);
   if (copy) qp.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -25,10 +25,6 @@ class LayerCache {
   // blits several times faster.
   void draw(Painter& painter, const QRectF& localArea, const std::function<void(Painter&)>& paint,
             std::optional<QColor> opaque = std::nullopt);
-  // Whether draw() with this transformation, pixel ratio and device clip, at full alpha, will
-  // copy a kept opaque picture over every pixel of `deviceArea`.
-  bool copiesOpaquely(const QTransform& world, double pixelRatio, const QRectF& clip,
-                      const QRectF& localArea, const QRectF& deviceArea) const;
   void invalidate();
   bool holdsPicture() const { return valid_; }
 

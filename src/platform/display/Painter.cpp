@@ -16,6 +16,38 @@ Painter::Painter(QPainter& painter, const QTransform& base, double pixelRatio)
   if (qp_.hasClipping()) deviceClip_ = qp_.transform().mapRect(deviceClip_);
 }
 
+Painter::~Painter() {
+  if (fill_) flushFill();
+}
+
+void Painter::fillFirst(const QRectF& localRect, const QColor& color, QPainter::RenderHints hints) {
+  if (fill_) flushFill();
+  fill_ = PendingFill{localRect, color, world_, hints};
+}
+
+bool Painter::hidesFill(const QRect& deviceBox) {
+  // (A clip pushed since the fill was asked for has made it already.)
+  if (!fill_) return false;
+  const QRectF area = fill_->transform.mapRect(fill_->rect).intersected(deviceClip_);
+  // A fill may touch every pixel its rectangle overlaps (antialiased edges).
+  if (!QRectF(deviceBox).contains(QRectF(area.toAlignedRect()))) return false;
+  fill_.reset();
+  return true;
+}
+
+void Painter::flushFill() {
+  const PendingFill fill = *fill_;
+  fill_.reset();
+  const QPainter::RenderHints now = qp_.renderHints();
+  qp_.setRenderHints(now & ~fill.hints, false);
+  qp_.setRenderHints(fill.hints, true);
+  qp_.setTransform(fill.transform);
+  qp_.fillRect(fill.rect, fill.color);
+  qp_.setRenderHints(fill.hints & ~now, false);
+  qp_.setRenderHints(now, true);
+  invalidateState();
+}
+
 double Painter::pixelScale() const {
   const double det = world_.m11() * world_.m22() - world_.m12() * world_.m21();
   return std::sqrt(std::abs(det)) * pixelRatio_;
@@ -28,6 +60,7 @@ bool Painter::isCulled(const QRectF& localRect) const {
 }
 
 QPainter& Painter::prepare() {
+  if (fill_) flushFill();
   if (!transformValid_ || current_ != world_) {
     qp_.setTransform(world_);
     current_ = world_;
@@ -67,6 +100,7 @@ void Painter::drawWith(DisplayObject& object, const QTransform& world, double al
 }
 
 void Painter::drawMasked(DisplayObject& object) {
+  if (fill_) flushFill();
   DisplayObject& mask = *object.mask();
   // The layer covers what the masked object and its mask share on screen.
   QRectF area = object.boundsWith(world_);
@@ -153,6 +187,7 @@ void Painter::drawCachedImage(const QImage& image, const QPointF& localTopLeft, 
     const QPointF p = world_.map(localTopLeft) * pixelRatio_;
     const QTransform snapped =
         QTransform::fromTranslate(std::round(p.x()) / pixelRatio_, std::round(p.y()) / pixelRatio_);
+    if (fill_) flushFill();
     QPainter& qp = qp_;
     if (!transformValid_ || current_ != snapped) {
       qp.setTransform(snapped);
@@ -179,6 +214,7 @@ void Painter::drawCachedImage(const QImage& image, const QPointF& localTopLeft, 
 bool Painter::pushClip(const QRectF& localRect) {
   const QRectF deviceRect = world_.mapRect(localRect).intersected(deviceClip_);
   if (deviceRect.isEmpty()) return false;
+  if (fill_) flushFill();
   qp_.save();
   prepare();
   qp_.setClipRect(localRect, Qt::IntersectClip);

@@ -22,6 +22,8 @@ class Painter {
   // `base` maps the root's coordinates to the QPainter's; `pixelRatio` is the device's own
   // scale on top of that (devicePixelRatio of a window), used to size caches and layers.
   explicit Painter(QPainter& painter, const QTransform& base = {}, double pixelRatio = 1.0);
+  // Makes a fill still pending.
+  ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -31,10 +33,23 @@ class Painter {
   // transformation does not.
   void drawRoot(DisplayObject& object);
 
+  // Fills `localRect` (current coordinates) with `color` under everything drawn after it, as
+  // the QPainter would with `hints`. The fill is made just before the first drawing; it is left
+  // out when an opaque picture copied over it first hides all of it (see hidesFill).
+  void fillFirst(const QRectF& localRect, const QColor& color, QPainter::RenderHints hints);
+  // Called just before `deviceBox` (the QPainter's coordinates) is overwritten with opaque
+  // pixels, unclipped: drops the pending fill when the box covers it. True when it did.
+  bool hidesFill(const QRect& deviceBox);
+
   // The QPainter with the current object's transformation and opacity set.
   QPainter& prepare();
   // The QPainter as it is; call invalidateState() after changing its transformation or opacity.
-  QPainter& qpainter() { return qp_; }
+  QPainter& qpainter() {
+    if (fill_) flushFill();
+    return qp_;
+  }
+  // What is being painted on.
+  QPaintDevice* device() const { return qp_.device(); }
   void invalidateState() {
     transformValid_ = false;
     opacityValid_ = false;
@@ -81,6 +96,14 @@ class Painter {
  private:
   void drawWith(DisplayObject& object, const QTransform& world, double alpha);
   void drawMasked(DisplayObject& object);
+  void flushFill();
+
+  struct PendingFill {
+    QRectF rect;
+    QColor color;
+    QTransform transform;
+    QPainter::RenderHints hints;
+  };
 
   QPainter& qp_;
   QTransform world_;
@@ -92,6 +115,7 @@ class Painter {
   double opacity_ = 1.0;
   bool transformValid_ = false;
   bool opacityValid_ = false;
+  std::optional<PendingFill> fill_;
 };
 
 }  // namespace platform::display

@@ -18,6 +18,9 @@ class Painter;
 // zoom every frame are drawn directly and never pay for the cache. Only the parts of the
 // picture that hold pixels are blitted (horizontal bands trimmed to their content), so a
 // rotated picture or a thin diagonal line costs little more than its visible pixels.
+//
+// A few pictures (kMaxPixels in all) are kept at a time, so an object that takes turns between a
+// few looks (a pattern running along a wire) blits each look once it has been seen before.
 class RenderCache {
  public:
   // Draws `localRect` of an object through the cache. `content` identifies what the object
@@ -27,21 +30,30 @@ class RenderCache {
             const std::function<void(QPainter&)>& paint);
   void clear();
 
-  // Above this many pixels the object is always drawn directly.
+  // Above this many pixels the object is always drawn directly; the pictures kept hold no
+  // more than this in all.
   static constexpr double kMaxPixels = 1024.0 * 1024.0;
+  // The most pictures (and remembered looks) kept at a time.
+  static constexpr size_t kMaxPictures = 6;
+
+  // How many pictures are kept now.
+  size_t pictureCount() const { return pictures_.size(); }
 
  private:
-  void findBands();
+  struct Look {
+    QTransform linear;
+    quint64 content = 0;
+  };
+  struct Picture {
+    Look look;
+    QImage image;
+    std::vector<QRect> bands;  // the parts of image to blit
+    QPoint offset;  // where the picture's corner lies relative to the object's device origin
+  };
+  static void findBands(Picture& picture);
 
-  QImage image_;
-  std::vector<QRect> bands_;  // the parts of image_ to blit
-  QPoint offset_;  // where the picture's corner lies relative to the object's device origin
-  QTransform linear_;
-  quint64 content_ = 0;
-  bool valid_ = false;
-  QTransform seenLinear_;
-  quint64 seenContent_ = 0;
-  bool seen_ = false;
+  std::vector<Picture> pictures_;  // the last used at the back
+  std::vector<Look> seen_;         // looks drawn directly, the last at the back
 };
 
 }  // namespace platform::display

@@ -49,21 +49,10 @@ QImage Stage::drawToImage(double scale, std::optional<QColor> background) {
 
 void Stage::paint(QPainter& painter, const QTransform& base, double pixelRatio) {
   clearRenderDirty();
-  painter.setTransform(base);
-  const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+  const QPainter::RenderHints hints = painter.renderHints();
   Painter p(painter, base, pixelRatio);
-  // A first child that paints all of the stage opaquely (the scene's background picture)
-  // leaves nothing of the fill to show.
-  const auto first = numChildren() > 0 ? getChildAt(0) : nullptr;
-  const bool covered = first && visible() && alpha() >= 1.0 && !mask() && first->visible() &&
-                       first->alpha() >= 1.0 && !first->mask() &&
-                       first->coversOpaquely(first->transformationMatrix() * base, p.pixelRatio(),
-                                             p.clipArea(), base.mapRect(localBounds()));
-  if (!covered) {
-    painter.setRenderHint(QPainter::Antialiasing, antialiased);
-    painter.fillRect(localBounds(), color_);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-  }
+  // The stage colour under everything; left out where an opaque background hides it.
+  p.fillFirst(localBounds(), color_, hints);
   p.drawRoot(*this);
 }
 

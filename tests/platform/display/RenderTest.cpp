@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QtMath>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +11,8 @@
 #include "DisplayTestSupport.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
+#include "platform/display/LayerCache.h"
+#include "platform/display/Painter.h"
 #include "platform/display/ParticleEmitter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Scale9Image.h"
@@ -16,6 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TiledImage.h"
+#include "support/PictureDiff.h"
 #include "support/PicturePath.h"
 
 using namespace platform::display;
@@ -415,20 +420,215 @@ TEST(RenderCaching, CachedFramesMatchDirectOnes) {
   stage->drawToImage(0.45);
   const QImage cached = stage->drawToImage(0.45);
   ASSERT_EQ(direct.size(), cached.size());
-  int differing = 0;
-  for (int y = 0; y < direct.height(); ++y) {
-    for (int x = 0; x < direct.width(); ++x) {
-      const QRgb a = direct.pixel(x, y);
-      const QRgb b = cached.pixel(x, y);
-      if (std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
-          std::abs(qBlue(a) - qBlue(b)) > 40) {
-        ++differing;
-      }
-    }
-  }
+  const int differing = testsupport::differingPixels(direct, cached);
   // Only edge pixels may differ (the cached picture sits on whole pixels).
   EXPECT_LT(differing, direct.width() * direct.height() / 200);
   EXPECT_NE(direct, QImage());
+}
+
+}  // namespace
+
+namespace {
+
+// A still backdrop kept as one opaque picture over the stage colour, the way a scene keeps its
+// background.
+class Backdrop : public Sprite {
+  LAB_CLASS_NAME("test", Backdrop)
+ public:
+  void render(Painter& painter) override {
+    cache_.draw(
+        painter, boundsWith(QTransform()), [this](Painter& p) { Sprite::render(p); },
+        QColor(kStageColour));
+  }
+  static constexpr QRgb kStageColour = 0xFFC8B4A0;
+
+ private:
+  LayerCache cache_;
+};
+
+struct StageFillCase {
+  const char* name;
+  QRectF backdrop;            // the backdrop's picture, in stage units
+  double alpha;               // the backdrop's alpha
+  QRectF parentClip;          // empty: no clip around the backdrop
+  std::vector<Probe> probes;  // on the 1024 x 512 frame, once the picture is cached
+};
+
+void PrintTo(const StageFillCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StageFill : public ::testing::TestWithParam<StageFillCase> {};
+
+TEST_P(StageFill, CachedBackdropFramesEqualTheDirectOneAndTheStageColourShowsAroundIt) {
+  const StageFillCase& c = GetParam();
+  auto stage = std::make_shared<Stage>(2048, 1024);
+  stage->setColor(QColor::fromRgba(Backdrop::kStageColour));
+  auto holder = std::make_shared<Sprite>();
+  if (!c.parentClip.isEmpty()) holder->setClipRect(c.parentClip);
+  stage->addChild(holder);
+  auto backdrop = std::make_shared<Backdrop>();
+  backdrop->setAlpha(c.alpha);
+  auto picture = std::make_shared<Image>(
+      displaytest::splitTexture(int(c.backdrop.width()), int(c.backdrop.height()), kBlue, kGreen));
+  picture->setPosition(c.backdrop.x(), c.backdrop.y());
+  backdrop->addChild(picture);
+  holder->addChild(backdrop);
+
+  // Each frame starts from a colour nothing draws: wherever it is left, a fill went missing.
+  const auto frame = [&] {
+    QImage image(1024, 512, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    QPainter qp(&image);
+    stage->paint(qp, QTransform::fromScale(0.5, 0.5));
+    return image;
+  };
+  const QImage direct = frame();
+  frame();
+  const QImage cached = frame();
+  for (int y = 0; y < direct.height(); ++y) {
+    for (int x = 0; x < direct.width(); ++x) {
+      const QRgb a = direct.pixel(x, y);
+      ASSERT_TRUE(near(cached.pixel(x, y), QColor::fromRgba(a), 2))
+          << c.name << " at " << x << "," << y << ": " << describe(cached.pixel(x, y))
+          << " against " << describe(a);
+    }
+  }
+  for (const Probe& p : c.probes) {
+    const quint32 got = Painter::getPixel32(cached, p.x, p.y);
+    EXPECT_TRUE(near(got, p.expected, 2))
+        << c.name << " at " << p.x << "," << p.y << ": " << describe(got);
+  }
+}
+
+const QColor kStage = QColor::fromRgba(Backdrop::kStageColour);
+
+const StageFillCase kStageFillCases[] = {
+    {"covering the stage",
+     QRectF(0, 0, 2048, 1024),
+     1.0,
+     {},
+     {{10, 10, kBlue}, {1000, 500, kGreen}}},
+    {"covering a part",
+     QRectF(100, 100, 1000, 500),
+     1.0,
+     {},
+     {{60, 60, kBlue}, {20, 20, kStage}, {800, 400, kStage}}},
+    {"one pixel short of the stage's edge",
+     QRectF(2, 0, 2048, 1024),
+     1.0,
+     {},
+     {{0, 200, kStage}, {10, 10, kBlue}}},
+    {"translucent",
+     QRectF(0, 0, 2048, 1024),
+     0.5,
+     {},
+     {{10, 10, QColor((0xC8 + 0) / 2, (0xB4 + 0) / 2, (0xA0 + 255) / 2)}}},
+    {"inside a clip",
+     QRectF(0, 0, 2048, 1024),
+     1.0,
+     QRectF(0, 0, 1000, 1024),
+     {{10, 10, kBlue}, {800, 300, kStage}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageFill, ::testing::ValuesIn(kStageFillCases),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+}  // namespace
+
+namespace {
+
+// Draws through a cache on a painter at `scale`, counting how often the picture was painted.
+struct CountingCache {
+  RenderCache cache;
+  int painted = 0;
+  void frame(quint64 content, double scale = 0.5, QSizeF size = QSizeF(200, 100)) {
+    QImage target(600, 400, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::white);
+    QPainter qp(&target);
+    Painter painter(qp, QTransform::fromScale(scale, scale));
+    cache.draw(painter, QRectF(QPointF(0, 0), size), content, [&](QPainter& p) {
+      ++painted;
+      p.fillRect(QRectF(QPointF(0, 0), size), QColor::fromRgb(QRgb(0xFF000000 | content)));
+    });
+  }
+};
+
+TEST(RenderCaching, LooksTakenInTurnAreBlittedOnceSeen) {
+  CountingCache c;
+  for (int round = 0; round < 3; ++round) {
+    for (quint64 look : {1, 2, 3}) c.frame(look);
+  }
+  // The first round draws directly, the second makes the pictures, the third only blits.
+  EXPECT_EQ(c.painted, 6);
+  EXPECT_EQ(c.cache.pictureCount(), 3u);
+  // A new transformation is a new look.
+  c.frame(1, 0.25);
+  EXPECT_EQ(c.painted, 7);
+}
+
+TEST(RenderCaching, KeptPicturesStayWithinTheirBudget) {
+  CountingCache c;
+  // Pictures of 1024 x 512 device pixels: two fill the budget.
+  const QSizeF big(2048, 1024);
+  for (int round = 0; round < 2; ++round) {
+    for (quint64 look : {1, 2, 3}) c.frame(look, 0.5, big);
+  }
+  EXPECT_LE(c.cache.pictureCount(), 2u);
+  // More looks than pictures: the oldest go.
+  CountingCache many;
+  for (quint64 look = 1; look <= 2 * RenderCache::kMaxPictures; ++look) {
+    many.frame(look);
+    many.frame(look);
+  }
+  EXPECT_EQ(many.cache.pictureCount(), RenderCache::kMaxPictures);
+}
+
+// The rope of a wire, with a pattern that runs along it in three pictures.
+TEST(RenderCaching, RunningPatternFramesMatchDirectOnesAndFollowNewLines) {
+  std::vector<std::shared_ptr<Texture>> looks;
+  for (const QColor& c : {kRed, kGreen, kBlue})
+    looks.push_back(displaytest::splitTexture(16, 12, c, QColor(40, 40, 40)));
+  const auto makeRope = [&](const std::shared_ptr<Texture>& look, double endY) {
+    auto rope = std::make_shared<Canvas>();
+    rope->lineTexture(12, look);
+    rope->moveTo(100, 700);
+    rope->quadraticCurveTo(500, 1000, 900, endY);
+    return rope;
+  };
+  // Each look as the first, directly drawn frame of a rope of its own shows it.
+  const auto directPicture = [&](size_t look, double endY) {
+    auto stage = std::make_shared<Stage>(2048, 1024);
+    stage->addChild(makeRope(looks[look], endY));
+    return stage->drawToImage(0.45);
+  };
+  auto stage = std::make_shared<Stage>(2048, 1024);
+  auto rope = makeRope(looks[0], 600);
+  stage->addChild(rope);
+  for (int frame = 0; frame < 9; ++frame) {
+    const size_t look = size_t(frame) % looks.size();
+    ASSERT_TRUE(rope->retexture(looks[look]));
+    const QImage shown = stage->drawToImage(0.45);
+    const QImage direct = directPicture(look, 600);
+    // Only edge pixels may differ (a kept picture sits on whole pixels).
+    EXPECT_LT(testsupport::differingPixels(shown, direct), 60) << "frame " << frame;
+  }
+  // New lines: no picture of the old ones shows again, whichever look it had.
+  rope->clear();
+  rope->lineTexture(12, looks[0]);
+  rope->moveTo(100, 700);
+  rope->quadraticCurveTo(500, 1000, 900, 300);
+  for (int frame = 0; frame < 6; ++frame) {
+    const size_t look = size_t(frame) % looks.size();
+    ASSERT_TRUE(rope->retexture(looks[look]));
+    EXPECT_LT(testsupport::differingPixels(stage->drawToImage(0.45), directPicture(look, 300)), 60)
+        << "frame " << frame;
+  }
 }
 
 }  // namespace
