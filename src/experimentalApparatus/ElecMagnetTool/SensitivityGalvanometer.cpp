@@ -6,13 +6,12 @@
 
 #include "experimentalApparatus/Electricity/BurnOutShow.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
+#include "experimentalApparatus/Electricity/MeterNeedle.h"
 #include "experimentalApparatus/Electricity/MeterText.h"
-#include "experimentalApparatus/_BindingPoster.h"
+#include "experimentalApparatus/Electricity/TwoPostHead.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/SoundStr.h"
 #include "physics/base/KvLabel.h"
-#include "platform/anim/Juggler.h"
-#include "platform/anim/Tween.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
@@ -21,7 +20,9 @@ namespace experimentalApparatus::ElecMagnetTool {
 
 using experimentalApparatus::Electricity::BurnOutShow;
 using experimentalApparatus::Electricity::ElecPictures;
+using experimentalApparatus::Electricity::MeterNeedle;
 using experimentalApparatus::Electricity::MeterText;
+using experimentalApparatus::Electricity::TwoPostHead;
 using platform::display::DisplayObject;
 using platform::display::Event;
 
@@ -29,8 +30,6 @@ namespace {
 
 const QString kNumIndex = QStringLiteral("numIndex");
 const QString kIsDamage = QStringLiteral("isDamage");
-constexpr int kHeadLeft = 5;
-constexpr int kHeadRight = 4;
 
 // A whole number of milliamperes or a short decimal, never "-0".
 QString milliamperes(double amperes) {
@@ -61,6 +60,7 @@ SensitivityGalvanometer::SensitivityGalvanometer() {
   line->setPivot(line->width() / 2.0, line->height());
   line->setTouchable(false);
   addChild(line);
+  needle_ = std::make_unique<MeterNeedle>(*this, line);
   declareMember(QStringLiteral("line"), line);
   circle = ElecPictures::image(*this, ATLAS, QStringLiteral("circle"));
   circle->setTouchable(false);
@@ -137,24 +137,12 @@ void SensitivityGalvanometer::deassignData(const QList<double>& data, bool) {
   }
 }
 
-void SensitivityGalvanometer::turnNeedle(double radians, double seconds) {
-  if (needleTween_) needleTween_->stop();
-  needleTarget_ = radians;
-  const std::weak_ptr<platform::display::Image> needle = line;
-  needleTween_ = platform::anim::Juggler::main().tween(
-      owner(), seconds,
-      [needle] {
-        const auto n = needle.lock();
-        return n ? n->rotation() : 0.0;
-      },
-      [needle](double value) {
-        if (const auto n = needle.lock()) n->setRotation(value);
-      },
-      radians);
+double SensitivityGalvanometer::needleTarget() const {
+  return needle_->target();
 }
 
 void SensitivityGalvanometer::setWorkElec(double amperes) {
-  if (needleTween_) needleTween_->stop();
+  needle_->stop();
   if (!std::isfinite(amperes)) return;
   const double v = MeterText::fixed(amperes, 3);
   const double q = v / range_;
@@ -167,12 +155,12 @@ void SensitivityGalvanometer::setWorkElec(double amperes) {
     return;
   }
   // Held at the stop on either side.
-  turnNeedle(std::clamp(q, -1.0, 1.0) * maxAngle, NEEDLE_SECONDS);
+  needle_->turn(std::clamp(q, -1.0, 1.0) * maxAngle, NEEDLE_SECONDS);
   title->setText(milliamperes(v));
 }
 
 void SensitivityGalvanometer::burn(bool toRight, bool withSound) {
-  turnNeedle(qDegreesToRadians(toRight ? BURN_DEGREES : -BURN_DEGREES), NEEDLE_SECONDS);
+  needle_->turn(qDegreesToRadians(toRight ? BURN_DEGREES : -BURN_DEGREES), NEEDLE_SECONDS);
   burnOut_->start(withSound);
   if (withSound) {
     playSound();
@@ -184,7 +172,7 @@ void SensitivityGalvanometer::burn(bool toRight, bool withSound) {
 
 void SensitivityGalvanometer::repairE() {
   if (!isDamage) return;
-  turnNeedle(0.0, NEEDLE_SECONDS);
+  needle_->turn(0.0, NEEDLE_SECONDS);
   burnOut_->repair();
   BASEElectricity::repairE();
 }
@@ -194,12 +182,7 @@ void SensitivityGalvanometer::reContent() {}
 
 void SensitivityGalvanometer::bindWire(const std::shared_ptr<_BindingPoster>& post,
                                        const std::shared_ptr<DisplayObject>& head) {
-  if (!post || !head) return;
-  if (auto* clip = dynamic_cast<platform::display::MovieClip*>(head.get())) {
-    clip->setCurrentFrame(post->name == QLatin1String("bposter0") ? kHeadLeft : kHeadRight);
-  }
-  head->setAlpha(1.0);
-  dragIng();
+  TwoPostHead::bind(*this, post, head);
 }
 
 QVariantMap SensitivityGalvanometer::getData() {
@@ -226,7 +209,7 @@ void SensitivityGalvanometer::setData(const QVariantMap& record) {
 }
 
 void SensitivityGalvanometer::removed(Event& event) {
-  if (needleTween_) needleTween_->stop();
+  needle_->stop();
   burnOut_->stop();
   BASEElectricity::removed(event);
 }

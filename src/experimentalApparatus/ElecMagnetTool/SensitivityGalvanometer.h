@@ -10,9 +10,6 @@
 namespace physics::base {
 class KvLabel;
 }
-namespace platform::anim {
-class Tween;
-}
 namespace platform::display {
 class DisplayObject;
 class Image;
@@ -21,6 +18,7 @@ class MovieClip;
 
 namespace experimentalApparatus::Electricity {
 class BurnOutShow;
+class MeterNeedle;
 }
 
 namespace experimentalApparatus::ElecMagnetTool {
@@ -56,7 +54,7 @@ class SensitivityGalvanometer : public BASEElectricity {
   // Half the angle the scale arc's top edge subtends at the needle pivot, radians.
   double maxAngle = 0.0;
   // Where the needle's running (or last) tween ends.
-  double needleTarget() const { return needleTarget_; }
+  double needleTarget() const;
 
   std::shared_ptr<platform::display::Image> limit;
   std::shared_ptr<platform::display::Image> bg;
@@ -73,13 +71,11 @@ class SensitivityGalvanometer : public BASEElectricity {
   void removed(platform::display::Event& event) override;
 
  private:
-  void turnNeedle(double radians, double seconds);
   void burn(bool toRight, bool withSound);
 
   double range_ = 0.05;
   unsigned numIndex_ = 0;
-  double needleTarget_ = 0.0;
-  std::shared_ptr<platform::anim::Tween> needleTween_;
+  std::unique_ptr<Electricity::MeterNeedle> needle_;
   // The burn animation and the repair hint after it.
   std::unique_ptr<Electricity::BurnOutShow> burnOut_;
 };

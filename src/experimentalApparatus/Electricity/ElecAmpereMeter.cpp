@@ -6,14 +6,13 @@
 
 #include "experimentalApparatus/Electricity/BurnOutShow.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
+#include "experimentalApparatus/Electricity/MeterNeedle.h"
 #include "experimentalApparatus/Electricity/MeterText.h"
-#include "experimentalApparatus/_BindingPoster.h"
+#include "experimentalApparatus/Electricity/TwoPostHead.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/SoundStr.h"
 #include "physics/TextureStr.h"
 #include "physics/base/KvLabel.h"
-#include "platform/anim/Juggler.h"
-#include "platform/anim/Tween.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
@@ -27,8 +26,6 @@ namespace {
 
 const QString kNumIndex = QStringLiteral("numIndex");
 const QString kIsDamage = QStringLiteral("isDamage");
-constexpr int kLampLeft = 5;
-constexpr int kLampRight = 4;
 
 }  // namespace
 
@@ -55,6 +52,7 @@ ElecAmpereMeter::ElecAmpereMeter() {
   line->setPivot(line->width() / 2.0, line->height());
   line->setTouchable(false);
   addChild(line);
+  needle_ = std::make_unique<MeterNeedle>(*this, line);
   declareMember(QStringLiteral("line"), line);
   circle = ElecPictures::image(*this, atlas, QStringLiteral("circle"));
   circle->setPivot(circle->width() / 2.0, circle->height() / 2.0);
@@ -122,36 +120,24 @@ void ElecAmpereMeter::deassignData(const QList<double>& data, bool) {
   numIndex_ = unsigned(dataIndex(text));
 }
 
-void ElecAmpereMeter::turnNeedle(double radians, double seconds) {
-  if (needleTween_) needleTween_->stop();
-  needleTarget_ = radians;
-  const std::weak_ptr<platform::display::Image> needle = line;
-  needleTween_ = platform::anim::Juggler::main().tween(
-      owner(), seconds,
-      [needle] {
-        const auto n = needle.lock();
-        return n ? n->rotation() : 0.0;
-      },
-      [needle](double value) {
-        if (const auto n = needle.lock()) n->setRotation(value);
-      },
-      radians);
+double ElecAmpereMeter::needleTarget() const {
+  return needle_->target();
 }
 
 void ElecAmpereMeter::setWorkElec(double amperes) {
-  if (needleTween_) needleTween_->stop();
+  needle_->stop();
   const double v = MeterText::fixed(amperes, 3);
   const double q = v / range_;
   if (std::fabs(q) > over_power) {
     if (!isDamage) burn(amperes > 0.0, true);
     return;
   }
-  turnNeedle(std::min(q, 1.0) * maxAngle, NEEDLE_SECONDS);
+  needle_->turn(std::min(q, 1.0) * maxAngle, NEEDLE_SECONDS);
   title->setText(ElecPictures::numberText(v) + QStringLiteral(" A"));
 }
 
 void ElecAmpereMeter::burn(bool toRight, bool withSound) {
-  turnNeedle(qDegreesToRadians(toRight ? BURN_DEGREES : -BURN_DEGREES), NEEDLE_SECONDS);
+  needle_->turn(qDegreesToRadians(toRight ? BURN_DEGREES : -BURN_DEGREES), NEEDLE_SECONDS);
   burnOut_->start(withSound);
   if (withSound) playSound();
   broken();
@@ -159,7 +145,7 @@ void ElecAmpereMeter::burn(bool toRight, bool withSound) {
 
 void ElecAmpereMeter::repairE() {
   if (!isDamage) return;
-  turnNeedle(0.0, NEEDLE_SECONDS);
+  needle_->turn(0.0, NEEDLE_SECONDS);
   burnOut_->repair();
   BASEElectricity::repairE();
 }
@@ -168,12 +154,7 @@ void ElecAmpereMeter::reContent() {}
 
 void ElecAmpereMeter::bindWire(const std::shared_ptr<_BindingPoster>& post,
                                const std::shared_ptr<DisplayObject>& head) {
-  if (!post || !head) return;
-  if (auto* clip = dynamic_cast<platform::display::MovieClip*>(head.get())) {
-    clip->setCurrentFrame(post->name == QLatin1String("bposter0") ? kLampLeft : kLampRight);
-  }
-  head->setAlpha(1.0);
-  dragIng();
+  TwoPostHead::bind(*this, post, head);
 }
 
 QVariantMap ElecAmpereMeter::getData() {

@@ -12,9 +12,6 @@
 namespace physics::base {
 class KvLabel;
 }
-namespace platform::anim {
-class Tween;
-}
 namespace platform::display {
 class DisplayObject;
 class Image;
@@ -24,6 +21,7 @@ class MovieClip;
 namespace experimentalApparatus::Electricity {
 
 class BurnOutShow;
+class MeterNeedle;
 
 // The needle ammeter: one branch of 0.000001 ohm between bposter0 (+) and bposter1 (-), a
 // centre-zero needle that swings by I / range of its full-scale angle, four ranges from the
@@ -57,7 +55,7 @@ class ElecAmpereMeter : public BASEElectricity {
   // Half the angle the scale arc subtends at the needle pivot, in radians.
   double maxAngle = 0.0;
   // The needle's target: where its running (or last) tween ends.
-  double needleTarget() const { return needleTarget_; }
+  double needleTarget() const;
 
   std::shared_ptr<platform::display::Image> limit;
   std::shared_ptr<platform::display::Image> bg;
@@ -74,13 +72,11 @@ class ElecAmpereMeter : public BASEElectricity {
   void removed(platform::display::Event& event) override;
 
  private:
-  void turnNeedle(double radians, double seconds);
   void burn(bool toRight, bool withSound);
 
   double range_ = 0.6;
   unsigned numIndex_ = 0;
-  double needleTarget_ = 0.0;
-  std::shared_ptr<platform::anim::Tween> needleTween_;
+  std::unique_ptr<MeterNeedle> needle_;
   // The burn animation and the repair hint after it.
   std::unique_ptr<BurnOutShow> burnOut_;
 };

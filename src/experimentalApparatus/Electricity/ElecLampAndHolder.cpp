@@ -5,6 +5,7 @@
 
 #include "experimentalApparatus/Electricity/BurnOutShow.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
+#include "experimentalApparatus/Electricity/TwoPostHead.h"
 #include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/_DataType.h"
 #include "experimentalApparatus/utils/DynamicFrameClip.h"
@@ -35,8 +36,6 @@ const QString kAnimationCurrentFrame = QStringLiteral("animationCurrentFrame");
 const QString kIsDamage = QStringLiteral("isDamage");
 
 // Wire head frames (the wire's LAMP_LEFT and LAMP_RIGHT).
-constexpr int kLampLeft = 5;
-constexpr int kLampRight = 4;
 
 std::optional<bool> flagOf(const QVariant& value) {
   if (value.typeId() == QMetaType::Bool) return value.toBool();
@@ -177,12 +176,7 @@ void ElecLampAndHolder::reContent() {}
 
 void ElecLampAndHolder::bindWire(const std::shared_ptr<_BindingPoster>& post,
                                  const std::shared_ptr<DisplayObject>& head) {
-  if (!post || !head) return;
-  if (auto* clip = dynamic_cast<platform::display::MovieClip*>(head.get())) {
-    clip->setCurrentFrame(post->name == QLatin1String("bposter0") ? kLampLeft : kLampRight);
-  }
-  head->setAlpha(1.0);
-  dragIng();
+  TwoPostHead::bind(*this, post, head);
 }
 
 QVariantMap ElecLampAndHolder::getData() {

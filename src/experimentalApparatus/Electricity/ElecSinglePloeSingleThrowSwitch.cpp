@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "experimentalApparatus/Electricity/ElecPictures.h"
+#include "experimentalApparatus/Electricity/TwoPostHead.h"
 #include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/_DataType.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
@@ -32,8 +33,6 @@ const QString& atlas() {
 }
 
 const QString kRotation = QStringLiteral("rotation");
-constexpr int kLampLeft = 5;
-constexpr int kLampRight = 4;
 // The grip area, in the blade's coordinates: 80 x 70, 50 in from the blade's end, 20 above it.
 constexpr double kGripWidth = 80.0;
 constexpr double kGripHeight = 70.0;
@@ -164,12 +163,7 @@ void ElecSinglePloeSingleThrowSwitch::stateFromAngle(double radians) {
 
 void ElecSinglePloeSingleThrowSwitch::bindWire(const std::shared_ptr<_BindingPoster>& post,
                                                const std::shared_ptr<DisplayObject>& head) {
-  if (!post || !head) return;
-  if (auto* clip = dynamic_cast<platform::display::MovieClip*>(head.get())) {
-    clip->setCurrentFrame(post->name == QLatin1String("bposter0") ? kLampLeft : kLampRight);
-  }
-  head->setAlpha(1.0);
-  dragIng();
+  TwoPostHead::bind(*this, post, head);
 }
 
 QVariantMap ElecSinglePloeSingleThrowSwitch::getData() {

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QObject>
 #include <QThreadPool>
+#include <vector>
 
 #include "physics/AppError.h"
 #include "physics/Locale.h"
@@ -40,13 +41,21 @@ QString embeddedDescription(const QString& baseName) {
   return bytes ? QString::fromUtf8(*bytes) : QString();
 }
 
-// Runs on a worker thread.
+// Runs on a worker thread. Decoding only: a format conversion here would hand its work to the
+// shared thread pool and wait for it, and that pool stops taking work at exit.
 QImage readPicture(const QString& path) {
   if (path.isEmpty()) return {};
   QImageReader reader(path);
   QImage image;
   if (!reader.read(&image)) return {};
-  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return image;
+}
+
+// The managers whose workers may still run, so that the application object's teardown can stop
+// them while Qt's plugins and paths are still there. Main thread only.
+std::vector<std::weak_ptr<RManagerImpl>>& loadingManagers() {
+  static std::vector<std::weak_ptr<RManagerImpl>> managers;
+  return managers;
 }
 
 }  // namespace
@@ -59,7 +68,22 @@ RManagerImpl::RManagerImpl() = default;
 
 RManagerImpl::~RManagerImpl() {
   // No worker may post to the context once it is gone; results still queued die with it.
-  if (pool_) pool_->waitForDone();
+  stopLoading();
+}
+
+void RManagerImpl::stopLoading() {
+  if (!pool_) return;
+  loadState_->cancelled = true;
+  pool_->clear();
+  pool_->waitForDone();
+}
+
+void RManagerImpl::stopAllLoading() {
+  auto managers = std::move(loadingManagers());
+  loadingManagers().clear();
+  for (const auto& weak : managers) {
+    if (const auto manager = weak.lock()) manager->stopLoading();
+  }
 }
 
 QString RManagerImpl::commonAtlasFileName() {
@@ -70,16 +94,30 @@ void RManagerImpl::startLoading() {
   if (queueStarted_) return;
   queueStarted_ = true;
   queue_ = {TEXTURE_ATLAS1_FILE, commonAtlasFileName()};
+  loadState_ = std::make_shared<LoadState>();
   pool_ = std::make_unique<QThreadPool>();
   pool_->setMaxThreadCount(int(queue_.size()));
   context_ = std::make_unique<QObject>();
   QObject* context = context_.get();
   const std::weak_ptr<RManagerImpl> weak =
       std::static_pointer_cast<RManagerImpl>(shared_from_this());
+  if (QCoreApplication::instance()) {
+    static const bool stopAdded = [] {
+      qAddPostRoutine(&RManagerImpl::stopAllLoading);
+      return true;
+    }();
+    (void)stopAdded;
+    auto& managers = loadingManagers();
+    std::erase_if(managers, [](const auto& m) { return m.expired(); });
+    managers.push_back(weak);
+  }
   for (const QString& baseName : queue_) {
     const QString path = platform::io::AppPaths::resolve(appAddress("assets/" + baseName + ".png"));
-    pool_->start([weak, context, baseName, path] {
+    // The context outlives every worker: the manager stops them before it lets it go.
+    pool_->start([state = loadState_, weak, context, baseName, path] {
+      if (state->cancelled) return;
       const QImage picture = readPicture(path);
+      if (state->cancelled) return;
       QMetaObject::invokeMethod(
           context,
           [weak, baseName, picture] {
@@ -97,7 +135,8 @@ void RManagerImpl::loadNowForTests() {
 }
 
 void RManagerImpl::pictureLoaded(const QString& baseName, const QImage& picture) {
-  if (loadComplete_) return;
+  // A result posted just before the loading stopped is dropped with the rest.
+  if (loadComplete_ || loadState_->cancelled) return;
   loadedPictures_.insert(baseName, picture.isNull() ? nullptr : Texture::fromImage(picture));
   ++loadedCount_;
   if (loadedCount_ < queue_.size()) {

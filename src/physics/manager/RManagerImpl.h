@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -23,6 +24,11 @@ namespace physics::manager {
 // on worker threads and reports to the main thread: "progress" after each picture but the
 // last, then both atlases are registered and "loadComplete" follows. A picture that cannot be
 // read counts as loaded; its atlas is not registered.
+//
+// The workers only decode; conversion to the drawing format happens on the main thread, so a
+// worker never waits on Qt's shared thread pool (which goes away with the application object).
+// Dropping the manager, or the application object going away, cancels the pictures not yet
+// decoded and waits only for the ones being decoded.
 class RManagerImpl : public IRManager {
  public:
   inline static const QString TEXTURE_ATLAS1_FILE = QStringLiteral("texture_atlas1");
@@ -75,12 +81,22 @@ class RManagerImpl : public IRManager {
   QHash<QString, std::shared_ptr<platform::display::Texture>> loadedPictures_;
   QStringList commonAtlases_;
 
+  // What the workers share with the manager, kept alive by each worker for as long as it runs.
+  struct LoadState {
+    std::atomic<bool> cancelled{false};
+  };
+  // Cancels the pictures not yet decoded and waits for the ones being decoded; nothing more is
+  // delivered and the queue never completes.
+  void stopLoading();
+  static void stopAllLoading();
+
   QStringList queue_;
   int loadedCount_ = 0;
   bool queueStarted_ = false;
   bool loadComplete_ = false;
   // Workers decode the pictures; their results come back as calls queued on the context,
-  // which lives on the main thread. The destructor waits for the workers first.
+  // which lives on the main thread. The destructor stops the workers first.
+  std::shared_ptr<LoadState> loadState_;
   std::unique_ptr<QThreadPool> pool_;
   std::unique_ptr<QObject> context_;
 };

@@ -3,7 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "physics/AppError.h"
@@ -346,6 +353,92 @@ TEST_F(StartupQueueTest, AManagerDroppedWhileLoadingIsNeverCalledBack) {
   QCoreApplication::processEvents();
   EXPECT_EQ(heard, 0);
   EXPECT_EQ(completions_, 1);
+}
+
+// Keeps every thread of Qt's shared pool busy until released, or until `limitMs` pass, so that
+// a test which would otherwise hang on that pool fails instead.
+class SharedPoolJam {
+ public:
+  explicit SharedPoolJam(int limitMs) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    count_ = pool->maxThreadCount();
+    for (int i = 0; i < count_; ++i) {
+      pool->start([this] {
+        started_.release();
+        gate_.acquire();
+      });
+    }
+    allBusy_ = started_.tryAcquire(count_, 5000);
+    watchdog_ = std::thread([this, limitMs] {
+      std::unique_lock lock(mutex_);
+      cv_.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return released_; });
+      lock.unlock();
+      gate_.release(count_);
+    });
+  }
+  ~SharedPoolJam() {
+    release();
+    watchdog_.join();
+    QThreadPool::globalInstance()->waitForDone();
+  }
+  void release() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    cv_.notify_all();
+  }
+  bool allBusy() const { return allBusy_; }
+
+ private:
+  int count_ = 0;
+  bool allBusy_ = false;
+  QSemaphore started_;
+  QSemaphore gate_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool released_ = false;
+  std::thread watchdog_;
+};
+
+// At exit Qt's shared pool stops taking work while the loaders may still be decoding; a loader
+// must never wait on that pool, and dropping the manager must not wait for more than the
+// pictures being decoded.
+TEST_F(StartupQueueTest, DroppingAManagerMidLoadEndsPromptlyWhenTheSharedPoolIsGone) {
+  // Large enough, and with alpha, for a format conversion to be split over the shared pool.
+  QImage big(1024, 1024, QImage::Format_ARGB32);
+  big.fill(QColor(255, 0, 0, 128));
+  for (const QString& baseName : {QStringLiteral("texture_atlas1"), QStringLiteral("common_atlas")})
+    ASSERT_TRUE(big.save(dir_.path() + "/assets/" + baseName + ".png"));
+
+  int heard = 0;
+  qint64 dropMs = 0;
+  {
+    SharedPoolJam jam(4000);
+    ASSERT_TRUE(jam.allBusy());
+    auto manager = RManagerImpl::create();
+    manager->addEventListener(PreLoadEvent::PROGRESS, [&heard](Event&) { ++heard; });
+    manager->addEventListener(PreLoadEvent::LOAD_COMPLETE, [&heard](Event&) { ++heard; });
+    manager->startLoading();
+    // Let the loaders get into their pictures.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    QElapsedTimer timer;
+    timer.start();
+    manager.reset();
+    dropMs = timer.elapsed();
+  }
+  EXPECT_LT(dropMs, 2000) << "dropping the manager waited on the shared pool";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(heard, 0);
+
+  // With the pool free again a new manager loads the same pictures in full.
+  const auto manager = RManagerImpl::create();
+  listen(*manager);
+  manager->loadNowForTests();
+  EXPECT_EQ(completions_, 1);
+  const auto picture = manager->getTextureByName(QStringLiteral("texture_atlas1"));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->sharedImage()->format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST(RManagerBuiltAtlas, TheFrameAtlasOfTheBuildLoads) {
