@@ -1,5 +1,8 @@
+#include <QElapsedTimer>
 #include <QImage>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "physics/AppStr.h"
 #include "physics/PhysicsFacade.h"
@@ -74,6 +77,41 @@ TEST_F(StartUpEndToEndTest, TheApplicationStartsAndBuildsItsLayers) {
   // The header spans the top; the tiled background shows below it.
   const QImage lab = stage->drawToImage(0.25);
   EXPECT_NE(lab.pixelColor(256, 10), lab.pixelColor(256, 200));
+}
+
+// A pupil who quits while the splash still shows: the program lets go at once, with the atlas
+// loaders still at work, and leaves nothing behind that keeps the next start from loading.
+TEST_F(StartUpEndToEndTest, QuittingDuringTheSplashEndsAtOnceAndTheNextStartLoads) {
+  qint64 quitMs = 0;
+  {
+    auto stage = std::make_shared<platform::display::Stage>(2048, 1536);
+    auto entry = std::make_shared<physics::PhysicsMain>();
+    stage->addChild(entry);
+    stage->advanceFrame(1.0 / 60);
+    ASSERT_NE(entry->sceneMain(), nullptr);
+    EXPECT_FALSE(entry->sceneMain()->isInitialized());
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+
+    QElapsedTimer timer;
+    timer.start();
+    entry.reset();
+    stage.reset();
+    resetProcess();
+    quitMs = timer.elapsed();
+  }
+  EXPECT_LT(quitMs, 2000) << "quitting waited on the atlas loaders";
+
+  platform::io::AppPaths::setAppDir(QStringLiteral(LAB_APP_DIR));
+  auto stage = std::make_shared<platform::display::Stage>(2048, 1536);
+  auto entry = std::make_shared<physics::PhysicsMain>();
+  stage->addChild(entry);
+  stage->advanceFrame(1.0 / 60);
+  const auto root = entry->sceneMain();
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(testsupport::waitUntil([&] {
+    stage->advanceFrame(1.0 / 60);
+    return root->isInitialized();
+  })) << "the second start never finished loading";
 }
 
 }  // namespace
