@@ -79,37 +79,43 @@ TEST_F(StartUpEndToEndTest, TheApplicationStartsAndBuildsItsLayers) {
   EXPECT_NE(lab.pixelColor(256, 10), lab.pixelColor(256, 200));
 }
 
+// The entry object on a fresh stage, one frame on: the splash shows, the atlases load.
+struct Started {
+  std::shared_ptr<platform::display::Stage> stage;
+  std::shared_ptr<physics::PhysicsMain> entry;
+};
+Started startEntry() {
+  Started s{std::make_shared<platform::display::Stage>(2048, 1536),
+            std::make_shared<physics::PhysicsMain>()};
+  s.stage->addChild(s.entry);
+  s.stage->advanceFrame(1.0 / 60);
+  return s;
+}
+
 // A pupil who quits while the splash still shows: the program lets go at once, with the atlas
 // loaders still at work, and leaves nothing behind that keeps the next start from loading.
 TEST_F(StartUpEndToEndTest, QuittingDuringTheSplashEndsAtOnceAndTheNextStartLoads) {
   qint64 quitMs = 0;
   {
-    auto stage = std::make_shared<platform::display::Stage>(2048, 1536);
-    auto entry = std::make_shared<physics::PhysicsMain>();
-    stage->addChild(entry);
-    stage->advanceFrame(1.0 / 60);
-    ASSERT_NE(entry->sceneMain(), nullptr);
-    EXPECT_FALSE(entry->sceneMain()->isInitialized());
+    Started first = startEntry();
+    ASSERT_NE(first.entry->sceneMain(), nullptr);
+    EXPECT_FALSE(first.entry->sceneMain()->isInitialized());
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
 
     QElapsedTimer timer;
     timer.start();
-    entry.reset();
-    stage.reset();
+    first = {};
     resetProcess();
     quitMs = timer.elapsed();
   }
   EXPECT_LT(quitMs, 2000) << "quitting waited on the atlas loaders";
 
   platform::io::AppPaths::setAppDir(QStringLiteral(LAB_APP_DIR));
-  auto stage = std::make_shared<platform::display::Stage>(2048, 1536);
-  auto entry = std::make_shared<physics::PhysicsMain>();
-  stage->addChild(entry);
-  stage->advanceFrame(1.0 / 60);
-  const auto root = entry->sceneMain();
+  const Started second = startEntry();
+  const auto root = second.entry->sceneMain();
   ASSERT_NE(root, nullptr);
   EXPECT_TRUE(testsupport::waitUntil([&] {
-    stage->advanceFrame(1.0 / 60);
+    second.stage->advanceFrame(1.0 / 60);
     return root->isInitialized();
   })) << "the second start never finished loading";
 }
