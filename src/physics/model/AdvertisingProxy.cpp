@@ -111,8 +111,9 @@ void AdvertisingProxy::showpic(const QVariantMap& reply) {
         // A failed download keeps the former number, so the next start fetches it again.
         if (!result.ok || result.body.isEmpty()) return;
         // Only a picture is cached: bytes that are none would stand for this number for good.
-        if (!platform::net::HttpClient::decodePicture(
-                result.body, QSize(view::AdView::MAX_SIDE, view::AdView::MAX_SIDE))) {
+        auto picture = platform::net::HttpClient::decodePicture(
+            result.body, QSize(view::AdView::MAX_SIDE, view::AdView::MAX_SIDE));
+        if (!picture) {
           qCWarning(lcAccount).noquote() << "advert picture is no picture";
           return;
         }
@@ -123,18 +124,18 @@ void AdvertisingProxy::showpic(const QVariantMap& reply) {
         } else {
           qCWarning(lcAccount).noquote() << "advert picture not cached:" << written.error;
         }
-        showpiconly(result.body);
+        showpiconly(result.body, std::move(picture));
       },
       options);
 }
 
-void AdvertisingProxy::showpiconly(std::optional<QByteArray> bytes) {
+void AdvertisingProxy::showpiconly(std::optional<QByteArray> bytes, std::optional<QImage> decoded) {
   if (!bytes) bytes = File::readBytes(saveUrl_, MAX_PICTURE_BYTES);
   if (!bytes || bytes->isEmpty()) return;
   const auto scene = SceneMain::current();
   if (!scene) return;
   auto view = std::make_shared<view::AdView>(*bytes, picObj.value(CLICKURL).toString());
-  if (!view->build()) {
+  if (!view->build(std::move(decoded))) {
     qCWarning(lcAccount).noquote() << "advert picture is no picture";
     view->dispose();
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -43,7 +44,9 @@ class AdvertisingProxy : public platform::mvc::Proxy {
   // One parsed reply of the advert request.
   void showpic(const QVariantMap& reply);
   // Shows the advert from these bytes, or else from the cached picture; nothing without bytes.
-  void showpiconly(std::optional<QByteArray> bytes = std::nullopt);
+  // `decoded` is the given bytes' picture when the caller has decoded them already.
+  void showpiconly(std::optional<QByteArray> bytes = std::nullopt,
+                   std::optional<QImage> decoded = std::nullopt);
 
   // Whether two picture numbers are the same (a number and its decimal text are).
   static bool samePicnum(const QVariant& a, const QVariant& b);

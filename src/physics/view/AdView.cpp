@@ -29,11 +29,11 @@ AdView::AdView(QByteArray bytes, QString clickurl_)
 
 AdView::~AdView() = default;
 
-bool AdView::build() {
-  const auto image = platform::net::HttpClient::decodePicture(by, QSize(MAX_SIDE, MAX_SIDE));
-  if (!image) return false;
+bool AdView::build(std::optional<QImage> decoded) {
+  if (!decoded) decoded = platform::net::HttpClient::decodePicture(by, QSize(MAX_SIDE, MAX_SIDE));
+  if (!decoded) return false;
   picture_ =
-      std::make_shared<platform::display::Image>(platform::display::Texture::fromImage(*image));
+      std::make_shared<platform::display::Image>(platform::display::Texture::fromImage(*decoded));
   imgSP->addChild(picture_);
   const double w = std::max(picture_->width(), avclose->width());
   const double h = std::max(picture_->height(), avclose->height());

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "physics/base/BaseSprite.h"
 #include "platform/display/ClassName.h"
@@ -28,9 +30,9 @@ class AdView : public base::BaseSprite {
   AdView(QByteArray bytes, QString clickurl);
   ~AdView() override;
 
-  // Decodes the picture and lays the view out; false when the bytes are no picture, which
-  // leaves the view empty.
-  bool build();
+  // Decodes the picture (or takes `decoded`, the same bytes already decoded) and lays the view
+  // out; false when the bytes are no picture, which leaves the view empty.
+  bool build(std::optional<QImage> decoded = std::nullopt);
 
   QByteArray by;
   QString clickurl;

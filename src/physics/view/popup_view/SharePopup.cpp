@@ -93,7 +93,6 @@ void SharePopup::buildBody() {
   frame->setSize(FRAME_WIDTH, FRAME_HEIGHT);
   frame->setTouchable(false);
   frame->setPosition(bgW / 2 - FRAME_WIDTH / 2, titleBgHeight() + FRAME_TOP);
-  frame_ = frame;
   addChild(frame);
 
   auto format = std::make_shared<platform::controls::TextFormat>();

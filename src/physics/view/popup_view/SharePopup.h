@@ -64,7 +64,6 @@ class SharePopup : public PopupViewAbstract {
   std::shared_ptr<platform::controls::TextInput> input_;
   std::shared_ptr<platform::display::Sprite> thumbnail_;
   std::shared_ptr<platform::display::Image> thumbnailPicture_;
-  std::shared_ptr<platform::display::DisplayObject> frame_;
 };
 
 }  // namespace physics::view::popup_view
