@@ -84,13 +84,9 @@ CoilMagnet::Layout CoilMagnet::nailLayout(const QString& atlas, double turns, QP
                 QPointF(269, -84)};
 }
 
-void CoilMagnet::setPoles(double volts) {
+void CoilMagnet::setWorkPower(double volts) {
   first_->setMagNum(first_->ciji * strengthFor(volts, turns_));
   second_->setMagNum(-first_->magNum());
-}
-
-void CoilMagnet::setWorkPower(double volts) {
-  setPoles(volts);
   diyChangedMag();
 }
 

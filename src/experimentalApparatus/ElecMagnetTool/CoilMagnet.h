@@ -69,9 +69,6 @@ class CoilMagnet : public StaticMagBC {
   // A nail wound with wire, head left (the first pole) and tip right, terminals at fixed points.
   static Layout nailLayout(const QString& atlas, double turns, QPointF post0, QPointF post1);
 
-  // Both poles for a voltage.
-  void setPoles(double volts);
-
  private:
   double turns_;
   std::shared_ptr<BaseMagLR> first_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "experimentalApparatus/ElecMagnetTool/CoilMagnet.h"
 #include "experimentalApparatus/ElecMagnetTool/base/BaseMagLR.h"
 #include "experimentalApparatus/_BindingPoster.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
@@ -23,14 +24,12 @@ namespace {
 // it of one step is that last step, and an EMF within it of zero is zero, so rounding never
 // adds a step nor leaves a trace of EMF behind.
 constexpr double kStepTolerance = 1e-9;
-constexpr double kCellVolts = 1.5;
-constexpr double kTurnsFactor = 3.0;
-constexpr double kPoleFactor = 5.0;
+// Its pole is as strong as a coil magnet's of this many turns.
+constexpr double kTurns = 3.0;
 
 }  // namespace
 
 SimpleCoilSkin::SimpleCoilSkin() : magLR1(std::make_shared<BaseMagLR>(0.0, 100, 100, 50, 50)) {
-  Resistance = MAX_RESISTANCE;
   const QString& atlas = physics::TextureStr::SIMPLE_COIL_SKIN;
   registerPackedAtlas(atlas, atlas);
 
@@ -120,7 +119,7 @@ void SimpleCoilSkin::listen(bool on) {
 }
 
 void SimpleCoilSkin::setWorkPower(double volts) {
-  magLR1->setMagNum(magLR1->ciji * volts / kCellVolts * kTurnsFactor * kPoleFactor);
+  magLR1->setMagNum(magLR1->ciji * CoilMagnet::strengthFor(volts, kTurns));
   diyChangedMag();
 }
 

@@ -42,8 +42,6 @@ class SimpleCoilSkin : public StaticMagBC {
   void setPower12(double volts) override;
   bool hasSetCoilPower() const override { return hasSetCoilPower_; }
   void setHasSetCoilPower(bool value) override { hasSetCoilPower_ = value; }
-  double maxResistance() const override { return MAX_RESISTANCE; }
-  double minResistance() const override { return MIN_RESISTANCE; }
   bool isDianCiZhenDang() const override { return isDianCiZhenDang_; }
   void setIsDianCiZhenDang(bool value) override { isDianCiZhenDang_ = value; }
   // The pole follows the voltage across the coil.
@@ -59,9 +57,6 @@ class SimpleCoilSkin : public StaticMagBC {
   double delU() const { return delU_; }
   double previousVoltage() const { return power1_; }
   double latestVoltage() const { return power2_; }
-
-  static constexpr double MAX_RESISTANCE = 100000000.0;
-  static constexpr double MIN_RESISTANCE = 0.000001;
 
  protected:
   void removed(platform::display::Event& event) override;

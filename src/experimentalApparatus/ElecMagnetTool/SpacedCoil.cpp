@@ -48,8 +48,7 @@ void SpacedCoil::setWorkPower(double volts) {
   if (const auto inside = bind_.lock()) inside->fresh_power();
   // The small coil's re-solve may have reported a newer voltage meanwhile: the poles take the
   // latest.
-  setPoles(curPower);
-  diyChangedMag();
+  CoilMagnet::setWorkPower(curPower);
 }
 
 void SpacedCoil::carry(TouchEvent& event) {
