@@ -1,7 +1,5 @@
 #include "experimentalApparatus/ElecMagnetTool/ElectromagneticMode.h"
 
-#include <algorithm>
-
 #include "experimentalApparatus/ElecMagnetTool/base/BaseMagLR.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -25,9 +23,6 @@ ElectromagneticMode::ElectromagneticMode()
   addTerminal(1, QStringLiteral("lightPoster1"), {322, 265});
   magLR1 = addPole(QStringLiteral("magLR1"), {-30, 26, 26, 13, 26, {53, 232}});
   magLR2 = addPole(QStringLiteral("magLR2"), {30, 26, 26, 13, 26, {243, 232}});
-  startFrameStep([this](double) {
-    yaobaii->setRotation(std::clamp(yaobaii->rotation(), -MAX_SWING, MAX_SWING));
-  });
   initFirst();
 }
 

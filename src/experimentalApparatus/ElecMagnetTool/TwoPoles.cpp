@@ -1,6 +1,5 @@
 #include "experimentalApparatus/ElecMagnetTool/TwoPoles.h"
 
-#include "experimentalApparatus/_BindingPoster.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Touch.h"
@@ -55,8 +54,10 @@ std::shared_ptr<platform::display::Image> TwoPoles::makeButton(const QString& re
   addChild(button);
   declareMember(button->name(), button);
   const platform::display::Image* self = button.get();
-  // Held by the button itself: it goes with the apparatus.
-  button->addTouchListener([this, self](TouchEvent& e) { buttonTouch(self, e); });
+  const auto alive = lifetime();
+  button->addTouchListener([this, self, alive](TouchEvent& e) {
+    if (!alive.expired()) buttonTouch(self, e);
+  });
   return button;
 }
 
@@ -99,7 +100,7 @@ void TwoPoles::step() {
       atEnd = true;
     }
     bangSP->setX(x);
-    for (const auto& post : bPsArr) post->bindingFllowIng();
+    updateBinds();
     if (atEnd) stop();
   } else if (dy != 0.0) {
     double y = bangSP->y() + dy;
@@ -111,7 +112,7 @@ void TwoPoles::step() {
       dy = -dy;
     }
     bangSP->setY(y);
-    for (const auto& post : bPsArr) post->bindingFllowIng();
+    updateBinds();
   }
 }
 

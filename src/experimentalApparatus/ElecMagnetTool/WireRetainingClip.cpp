@@ -9,14 +9,12 @@
 #include "experimentalApparatus/utils/CustomStandardMaterial.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "platform/display/Canvas.h"
-#include "platform/display/Event.h"
 #include "platform/display/Image.h"
 
 namespace experimentalApparatus::ElecMagnetTool {
 
 using experimentalApparatus::Electricity::ElecPictures;
 using experimentalApparatus::Electricity::ElecWire;
-using platform::display::Event;
 
 namespace {
 
@@ -69,7 +67,6 @@ WireRetainingClip::WireRetainingClip()
   zuheCompArr = {bar1_, bar2_};
 
   drawWires();
-  frameListener_ = addEventListener(Event::ENTER_FRAME, [this](Event&) { drawWires(); });
 }
 
 WireRetainingClip::~WireRetainingClip() = default;
@@ -88,11 +85,12 @@ void WireRetainingClip::caculateBranchOver() {
   const double b = bar2_->tempPower;
   if (a == 0.0 || b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) {
     rote = 0.0;
-    return;
+  } else {
+    const double m = std::abs(a) + std::abs(b);
+    rote = a * b > 0.0 ? std::min(MAX_ROTE, ROTE_PER_VOLT * m)
+                       : std::max(-MAX_ROTE, -ROTE_PER_VOLT * m);
   }
-  const double m = std::abs(a) + std::abs(b);
-  rote =
-      a * b > 0.0 ? std::min(MAX_ROTE, ROTE_PER_VOLT * m) : std::max(-MAX_ROTE, -ROTE_PER_VOLT * m);
+  drawWires();
 }
 
 void WireRetainingClip::drawWires() {
@@ -110,14 +108,6 @@ void WireRetainingClip::drawWires() {
     line.canvas.quadraticCurveTo(line.control, kMiddle, line.x, kBottom);
   }
   drawnRote_ = rote;
-}
-
-void WireRetainingClip::removed(Event& event) {
-  if (frameListener_ != 0) {
-    removeEventListener(Event::ENTER_FRAME, frameListener_);
-    frameListener_ = 0;
-  }
-  BASEElectricity::removed(event);
 }
 
 }  // namespace experimentalApparatus::ElecMagnetTool

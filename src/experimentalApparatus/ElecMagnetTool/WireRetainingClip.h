@@ -40,7 +40,7 @@ class WireRetainingClip : public BASEElectricity {
 
   std::optional<QPointF> delBtnPoint() const override { return QPointF(50.0, -10.0); }
 
-  // Sets the bend from the two wires' last voltages.
+  // Sets the bend from the two wires' last voltages and redraws the wires when it changed.
   void caculateBranchOver() override;
 
   // The line material of both wires, made on first use and held by the clip alone.
@@ -61,16 +61,12 @@ class WireRetainingClip : public BASEElectricity {
   std::shared_ptr<utils::DynamicSprite> bposter2;
   std::shared_ptr<utils::DynamicSprite> bposter3;
 
- protected:
-  void removed(platform::display::Event& event) override;
-
  private:
   // Redraws both wires when the bend changed since they were last drawn.
   void drawWires();
 
   std::shared_ptr<utils::CustomStandardMaterial> material_;
   std::optional<double> drawnRote_;
-  platform::display::ListenerId frameListener_ = 0;
 };
 
 }  // namespace experimentalApparatus::ElecMagnetTool
