@@ -79,7 +79,10 @@ void FieldBody::addRotate(std::optional<QPointF> point) {
   rotateBox_->setPosition(at.x(), at.y());
   compnent->addChild(rotateBox_);
   rotateIcon_->play();
-  rotateBox_->addTouchListener([this](TouchEvent& e) { rotateTouch(e); });
+  // The handle may be held past the body: once the body is gone, it answers nothing.
+  rotateBox_->addTouchListener([this, alive = lifetime()](TouchEvent& e) {
+    if (!alive.expired()) rotateTouch(e);
+  });
 }
 
 std::shared_ptr<DisplayObject> FieldBody::rotateHandle() const {

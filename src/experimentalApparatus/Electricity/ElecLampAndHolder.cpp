@@ -35,8 +35,6 @@ const QString kContainsAnimation = QStringLiteral("containsAnimation");
 const QString kAnimationCurrentFrame = QStringLiteral("animationCurrentFrame");
 const QString kIsDamage = QStringLiteral("isDamage");
 
-// Wire head frames (the wire's LAMP_LEFT and LAMP_RIGHT).
-
 std::optional<bool> flagOf(const QVariant& value) {
   if (value.typeId() == QMetaType::Bool) return value.toBool();
   return std::nullopt;

@@ -2,17 +2,17 @@
 
 #include <QtMath>
 #include <cmath>
+#include <functional>
 
 #include "experimentalApparatus/BaseElecResistance.h"
 #include "experimentalApparatus/BaseElecWire.h"
 #include "experimentalApparatus/Electricity/BurnOutShow.h"
 #include "experimentalApparatus/Electricity/ElecPictures.h"
+#include "experimentalApparatus/Electricity/MeterNeedle.h"
 #include "experimentalApparatus/utils/DynamicSprite.h"
 #include "physics/SoundStr.h"
 #include "physics/TextureStr.h"
 #include "physics/base/KvLabel.h"
-#include "platform/anim/Juggler.h"
-#include "platform/anim/Tween.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
@@ -50,6 +50,7 @@ InlandAmpereMeter::InlandAmpereMeter()
   zhen->setPivot(zhen->width() / 2.0, zhen->height());
   zhen->setTouchable(false);
   addChild(zhen);
+  pointer_ = std::make_unique<MeterNeedle>(*this, zhen, ZERO_MARK);
   declareMember(QStringLiteral("zhen"), zhen);
   dizuo = ElecPictures::image(*this, atlas, QStringLiteral("dizuo"));
   dizuo->setPivot(dizuo->width() / 2.0, dizuo->height() / 2.0);
@@ -107,26 +108,20 @@ QString InlandAmpereMeter::getPropertySetClassName() const {
 }
 
 void InlandAmpereMeter::turnPointer(double radians, double seconds, bool thenZero) {
-  if (pointerTween_) pointerTween_->stop();
-  pointerTarget_ = radians;
-  const std::weak_ptr<platform::display::Image> pointer = zhen;
-  const auto get = [pointer] {
-    const auto p = pointer.lock();
-    return p ? p->rotation() : 0.0;
-  };
-  const auto set = [pointer](double value) {
-    if (const auto p = pointer.lock()) p->setRotation(value);
-  };
-  pointerTween_ = platform::anim::Juggler::main().tween(owner(), seconds, get, set, radians);
+  std::function<void()> then;
   if (thenZero) {
     // Thrown over, then back to the zero mark.
-    const auto weak = weak_from_this();
-    pointerTween_->onComplete([weak] {
+    then = [weak = weak_from_this()] {
       if (auto self = std::dynamic_pointer_cast<InlandAmpereMeter>(weak.lock())) {
         self->turnPointer(ZERO_MARK, POINTER_SECONDS);
       }
-    });
+    };
   }
+  pointer_->turn(radians, seconds, std::move(then));
+}
+
+double InlandAmpereMeter::pointerTarget() const {
+  return pointer_->target();
 }
 
 void InlandAmpereMeter::caculateBranchOver() {

@@ -15,9 +15,6 @@ class BaseElecWire;
 namespace physics::base {
 class KvLabel;
 }
-namespace platform::anim {
-class Tween;
-}
 namespace platform::display {
 class DisplayObject;
 class Image;
@@ -27,6 +24,7 @@ class MovieClip;
 namespace experimentalApparatus::Electricity {
 
 class BurnOutShow;
+class MeterNeedle;
 
 // The school ammeter with a common terminal (bposter0), a 0.6 A terminal (bposter1) and a 3 A
 // terminal (bposter2): a composite of bar1_ (0.01 ohm, bposter0 to bposter1), bar2_ (0.04 ohm,
@@ -58,7 +56,7 @@ class InlandAmpereMeter : public BASEElectricity, public physics::interfaces::IC
   void setData(const QVariantMap& record) override;
 
   // Where the pointer's running (or last) tween ends, radians.
-  double pointerTarget() const { return pointerTarget_; }
+  double pointerTarget() const;
 
   const std::shared_ptr<BaseElecResistance> bar1_;
   const std::shared_ptr<BaseElecResistance> bar2_;
@@ -84,8 +82,7 @@ class InlandAmpereMeter : public BASEElectricity, public physics::interfaces::IC
   void turnPointer(double radians, double seconds, bool thenZero = false);
   void burn(bool animated);
 
-  double pointerTarget_ = ZERO_MARK;
-  std::shared_ptr<platform::anim::Tween> pointerTween_;
+  std::unique_ptr<MeterNeedle> pointer_;
   // The burn animation and the repair hint after it.
   std::unique_ptr<BurnOutShow> burnOut_;
 };

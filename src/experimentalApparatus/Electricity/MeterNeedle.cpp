@@ -8,12 +8,12 @@
 namespace experimentalApparatus::Electricity {
 
 MeterNeedle::MeterNeedle(const BASEElectricity& owner,
-                         const std::shared_ptr<platform::display::Image>& needle)
-    : owner_(owner), needle_(needle) {}
+                         const std::shared_ptr<platform::display::Image>& needle, double start)
+    : owner_(owner), needle_(needle), target_(start) {}
 
 MeterNeedle::~MeterNeedle() = default;
 
-void MeterNeedle::turn(double radians, double seconds) {
+void MeterNeedle::turn(double radians, double seconds, std::function<void()> then) {
   stop();
   target_ = radians;
   const std::weak_ptr<platform::display::Image> needle = needle_;
@@ -27,6 +27,7 @@ void MeterNeedle::turn(double radians, double seconds) {
         if (const auto n = needle.lock()) n->setRotation(value);
       },
       radians);
+  if (then) tween_->onComplete(std::move(then));
 }
 
 void MeterNeedle::stop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace platform::anim {
@@ -19,13 +20,16 @@ namespace experimentalApparatus::Electricity {
 // owner, and the angle the needle is heading for. The owner keeps this beside its pictures.
 class MeterNeedle {
  public:
-  MeterNeedle(const BASEElectricity& owner, const std::shared_ptr<platform::display::Image>& needle);
+  // `start` is the target until the first turn.
+  MeterNeedle(const BASEElectricity& owner, const std::shared_ptr<platform::display::Image>& needle,
+              double start = 0.0);
   MeterNeedle(const MeterNeedle&) = delete;
   MeterNeedle& operator=(const MeterNeedle&) = delete;
   ~MeterNeedle();
 
-  // Stops a running turn and turns from where the needle stands to `radians`.
-  void turn(double radians, double seconds);
+  // Stops a running turn and turns from where the needle stands to `radians`; `then` runs when
+  // the turn ends (not when it is stopped).
+  void turn(double radians, double seconds, std::function<void()> then = {});
   // Stops a running turn where it is.
   void stop();
   // Where the running (or last) turn ends.
