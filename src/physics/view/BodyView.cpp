@@ -571,11 +571,7 @@ void BodyView::thisTouch(TouchEvent& event) {
       const auto shell = selection_.lock();
       if (shell && dragging_ && touch->id() == dragTouchId_) {
         const auto electrical = std::dynamic_pointer_cast<BASEElectricity>(shell->apparatus());
-        if (electrical && electrical->bindEquipment() &&
-            shell->parentObject() == equipment_.get()) {
-          equipment_->removeChild(shell, true);
-          electrical->deletedFromBench(*this);
-        }
+        if (electrical && electrical->bindEquipment()) deleteEquipment(shell, false);
       }
       if (touch->id() == dragTouchId_) {
         dragging_ = false;
