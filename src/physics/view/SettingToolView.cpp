@@ -157,9 +157,11 @@ std::shared_ptr<BaseButton> SettingToolView::makeButton(const QString& up, const
                                                         const QString& disabled,
                                                         const QString& icon) {
   auto button = std::make_shared<BaseButton>();
-  if (const auto skin = picture(up)) button->setUpSkin(skin);
-  // A mouse resting on a button keeps its picture (and so its touch area) in place.
-  if (const auto skin = picture(up)) button->setHoverSkin(skin);
+  if (const auto skin = picture(up)) {
+    button->setUpSkin(skin);
+    // A mouse resting on a button keeps its picture (and so its touch area) in place.
+    button->setHoverSkin(skin);
+  }
   if (const auto skin = picture(down)) button->setDownSkin(skin);
   if (const auto skin = picture(disabled)) button->setDisabledSkin(skin);
   if (const auto picture_ = picture(icon)) button->setDefaultIcon(picture_);
